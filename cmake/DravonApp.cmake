@@ -1,0 +1,11 @@
+# The editor itself: a thin entry point over DravonCore.
+
+add_executable(DravonEditor "${CMAKE_SOURCE_DIR}/app/Main.cpp")
+target_link_libraries(DravonEditor PRIVATE DravonCore)
+if(TARGET DravonDeviceSim)
+    target_link_libraries(DravonEditor PRIVATE DravonDeviceSim)
+endif()
+set_target_properties(DravonEditor PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+
+include(GNUInstallDirs)
+install(TARGETS DravonEditor RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")

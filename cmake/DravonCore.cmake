@@ -1,0 +1,72 @@
+# DravonCore: all program code and the JUCE modules, compiled once. The app, the tests, the
+# benchmarks and the simulated amplifier link it and nothing else of JUCE.
+
+juce_add_module("${CMAKE_SOURCE_DIR}/link/zav_link")
+
+set(DRAVON_CORE_DIRS app model protocol controls editors panels tuner)
+set(DRAVON_CORE_SOURCES)
+foreach(dir IN LISTS DRAVON_CORE_DIRS)
+    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS
+        "${CMAKE_SOURCE_DIR}/${dir}/*.cpp" "${CMAKE_SOURCE_DIR}/${dir}/*.h")
+    list(APPEND DRAVON_CORE_SOURCES ${dir_sources})
+endforeach()
+# The application entry point belongs to the executable only.
+list(FILTER DRAVON_CORE_SOURCES EXCLUDE REGEX "/app/Main\\.cpp$")
+
+add_library(DravonCore STATIC ${DRAVON_CORE_SOURCES})
+
+target_link_libraries(DravonCore
+    PRIVATE
+        zav_link
+        juce::juce_core
+        juce::juce_events
+        juce::juce_data_structures
+        juce::juce_graphics
+        juce::juce_gui_basics
+        juce::juce_audio_basics
+        juce::juce_audio_devices
+        juce::juce_audio_formats
+    PUBLIC
+        juce::juce_recommended_config_flags
+        PkgConfig::DRAVON_PLATFORM
+        PkgConfig::DRAVON_LIBUSB
+        Threads::Threads
+        ${CMAKE_DL_LIBS}
+        rt)
+
+if(TARGET DravonResources)
+    target_link_libraries(DravonCore PUBLIC DravonResources)
+endif()
+
+target_include_directories(DravonCore
+    PUBLIC
+        "${CMAKE_SOURCE_DIR}"
+        "${DRAVON_RAPIDJSON_INCLUDE}"
+        "${DRAVON_X11_INCLUDE}")
+
+target_compile_definitions(DravonCore
+    PUBLIC
+        JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
+        JUCE_STANDALONE_APPLICATION=1
+        JUCE_DISPLAY_SPLASH_SCREEN=0
+        JUCE_USE_DARK_SPLASH_SCREEN=1
+        JUCE_REPORT_APP_USAGE=0
+        JUCE_WEB_BROWSER=0
+        JUCE_USE_CURL=0
+        JUCE_USE_FLAC=1
+        JUCE_USE_OGGVORBIS=1
+        JUCE_USE_MP3AUDIOFORMAT=0
+        JUCE_ALSA=1
+        JUCE_JACK=0
+        # The program never runs a modal loop (choosers and menus are asynchronous); modal loops
+        # are compiled in so that tests can pump the message loop for a given time.
+        JUCE_MODAL_LOOPS_PERMITTED=1
+        JUCE_APPLICATION_NAME_STRING="DravonEditor"
+        JUCE_APPLICATION_VERSION_STRING="${PROJECT_VERSION}")
+
+# Hand the JUCE modules' include paths and definitions on to whoever links DravonCore, without
+# handing on their sources (which would compile JUCE a second time).
+target_include_directories(DravonCore INTERFACE
+    $<TARGET_PROPERTY:DravonCore,INCLUDE_DIRECTORIES>)
+target_compile_definitions(DravonCore INTERFACE
+    $<TARGET_PROPERTY:DravonCore,COMPILE_DEFINITIONS>)
