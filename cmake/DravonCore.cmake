@@ -3,7 +3,10 @@
 
 juce_add_module("${CMAKE_SOURCE_DIR}/link/zav_link")
 
-set(DRAVON_CORE_DIRS app model protocol controls editors panels tuner)
+# A private build may narrow this list (-DDRAVON_CORE_DIRS="model/catalogue;protocol") to compile
+# only part of the program while other parts are being written.
+set(DRAVON_CORE_DIRS app model protocol controls editors panels tuner CACHE STRING
+    "Folders whose sources make up DravonCore")
 set(DRAVON_CORE_SOURCES)
 foreach(dir IN LISTS DRAVON_CORE_DIRS)
     file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS
