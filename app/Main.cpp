@@ -1,27 +1,27 @@
-#include <juce_gui_basics/juce_gui_basics.h>
+// Entry point of DravonEditor.
 
-// Placeholder window until the application shell lands.
-class DravonApplication final : public juce::JUCEApplication
+#include "app/KelpieApplication.h"
+#include "tools/devicesim/SimEnvironment.h"
+
+namespace
+{
+// The editor plus the simulated amplifier of DRAVON_SIMULATE (for trying it without a device):
+// the amp is on the virtual cable before the link is created and is unplugged after it is gone.
+class DravonEditorApplication final : public KelpieApplication
 {
 public:
-    const juce::String getApplicationName() override { return "DravonEditor"; }
-    const juce::String getApplicationVersion() override { return JUCE_APPLICATION_VERSION_STRING; }
-    bool moreThanOneInstanceAllowed() override { return false; }
-
-    void initialise (const juce::String&) override
+    ~DravonEditorApplication() override
     {
-        window = std::make_unique<juce::DocumentWindow> ("DravonEditor", juce::Colours::black,
-                                                         juce::DocumentWindow::allButtons);
-        window->setUsingNativeTitleBar (true);
-        window->centreWithSize (976, 827);
-        window->setVisible (true);
+        closeWindow();
+        dravon::sim::stopFromEnvironment();
     }
 
-    void shutdown() override { window.reset(); }
-    void systemRequestedQuit() override { quit(); }
-
-private:
-    std::unique_ptr<juce::DocumentWindow> window;
+    void initialise (const juce::String& commandLine) override
+    {
+        dravon::sim::startFromEnvironment();
+        KelpieApplication::initialise (commandLine);
+    }
 };
+} // namespace
 
-START_JUCE_APPLICATION (DravonApplication)
+START_JUCE_APPLICATION (DravonEditorApplication)

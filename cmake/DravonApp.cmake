@@ -9,3 +9,9 @@ set_target_properties(DravonEditor PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_
 
 include(GNUInstallDirs)
 install(TARGETS DravonEditor RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+# Desktop integration: menu entry and icon (the icon is drawn by tools/art/make_art.py).
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/dravoneditor.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/dravoneditor.png"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps")

@@ -8,3 +8,13 @@
 #endif
 
 #include "zav_link.h"
+
+#include "bus/ZavMessageManager.cpp"
+#include "ports/MidiPorts.cpp"
+#include "ports/SystemMidiBackend.cpp"
+#include "ports/VirtualCable.cpp"
+#include "usb/ZavLibUSBManager.cpp"
+#include "io/ZAV_MIDI_IO.cpp"
+#include "io/ZAV_MIDI_IO_Queue.cpp"
+#include "io/ZAV_MIDI_IO_Ports.cpp"
+#include "io/ZavMidi.cpp"

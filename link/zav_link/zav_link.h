@@ -28,4 +28,17 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_audio_devices/juce_audio_devices.h>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+
 #include "common/Singleton.h"
+#include "bus/ListenerManager.h"
+#include "bus/ZavNotifications.h"
+#include "bus/ZavMessageManager.h"
+#include "ports/MidiPorts.h"
+#include "ports/SystemMidiBackend.h"
+#include "ports/VirtualCable.h"
+#include "usb/ZavLibUSBManager.h"
+#include "io/ZAV_MIDI_IO.h"
+#include "io/ZavMidi.h"

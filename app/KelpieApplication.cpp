@@ -1,0 +1,40 @@
+#include "app/KelpieApplication.h"
+
+#include "app/EmbeddedFonts.h"
+#include "app/LanguageManager.h"
+#include "app/LocaleLanguage.h"
+#include "app/StandaloneFilterWindow.h"
+#include "controls/CustomLookAndFeel.h"
+
+KelpieApplication::KelpieApplication() = default;
+
+KelpieApplication::~KelpieApplication()
+{
+    closeWindow();
+}
+
+void KelpieApplication::closeWindow()
+{
+    window.reset();
+}
+
+void KelpieApplication::installDefaultLook()
+{
+    // One look for the whole run; it must outlive every component, so it is never deleted.
+    static auto* look = new CustomLookAndFeel();
+    juce::LookAndFeel::setDefaultLookAndFeel (look);
+    // Chinese texts drawn in the default face get glyphs: the default sans-serif resolves to the
+    // embedded CJK family (which also has Latin letters).
+    look->setDefaultSansSerifTypefaceName (dravon::EmbeddedFonts::cjkFamily);
+}
+
+void KelpieApplication::initialise (const juce::String&)
+{
+    LanguageManager::GetInstancePtr()->setType (dravon::languageFromEnvironment());
+    installDefaultLook();
+
+    const auto background = juce::LookAndFeel::getDefaultLookAndFeel()
+                                .findColour (juce::ResizableWindow::backgroundColourId);
+    window.reset(); // an earlier window goes first
+    window = std::make_unique<StandaloneFilterWindow> (getApplicationName(), background);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class StandaloneFilterWindow;
+class CustomLookAndFeel;
+
+// The application object: picks the interface language from the locale, makes the embedded
+// fonts the default faces, and owns the one document window (whose destructor tears the rest
+// of the program down).
+class KelpieApplication : public juce::JUCEApplication
+{
+public:
+    KelpieApplication();
+    ~KelpieApplication() override;
+
+    const juce::String getApplicationName() override { return "DRAVONEDITOR"; }
+    const juce::String getApplicationVersion() override { return "2.4.3.12"; }
+    bool moreThanOneInstanceAllowed() override { return true; }
+
+    void initialise (const juce::String& commandLine) override;
+    void shutdown() override {}
+    void systemRequestedQuit() override { quit(); }
+    void anotherInstanceStarted (const juce::String&) override {}
+
+    StandaloneFilterWindow* getWindow() const noexcept { return window.get(); }
+
+    // Installs the program's look as the default look (embedded faces for the Latin and CJK
+    // families, and a CJK-capable default sans-serif face). Tests call it too.
+    static void installDefaultLook();
+
+protected:
+    // Deletes the window (and with it the link and the singletons); for subclasses that must
+    // release something after the window is gone.
+    void closeWindow();
+
+private:
+    std::unique_ptr<StandaloneFilterWindow> window;
+};

@@ -1,0 +1,80 @@
+#include "app/ModelTable.h"
+
+#include "editors/MainComponentJ4.h"
+#include "editors/MainComponentJ7.h"
+#include "editors/MainComponentK1.h"
+#include "editors/MainComponentK3.h"
+#include "editors/MainComponentK5.h"
+#include "editors/MainContentComponent.h"
+#include "model/catalogue/DeviceIds.h"
+#include "model/store/UserData.h"
+#include "model/store/UserDataJ4.h"
+#include "model/store/UserDataJ7.h"
+#include "model/store/UserDataK1.h"
+#include "model/store/UserDataK3.h"
+#include "model/store/UserDataK5.h"
+#include "protocol/ZavMidiTransmission.h"
+#include "protocol/ZavMidiTransmissionJ4.h"
+#include "protocol/ZavMidiTransmissionJ7.h"
+
+namespace
+{
+template <class Store>
+void deleteStore()
+{
+    Singleton<Store>::DeleteInstance();
+}
+
+template <class Store>
+void createStore()
+{
+    Singleton<Store>::GetInstancePtr()->init();
+}
+
+template <class Editor>
+std::unique_ptr<juce::Component> createEditor()
+{
+    return std::make_unique<Editor>();
+}
+
+// Version, settings, device state, looper, drum, every IR slot's name, all presets, current preset.
+template <class Protocol>
+void connectWithIRSlotReads()
+{
+    auto* protocol = Singleton<Protocol>::GetInstancePtr();
+    protocol->registerListener();
+    protocol->getVersion();
+    protocol->getSystemSet();
+    protocol->getDeviceState();
+    protocol->getLoop();
+    protocol->getDrum();
+    protocol->getAllIRCrcAndName();
+    protocol->getAllPreset();
+    protocol->getCurrentPreset();
+}
+
+const std::array<ModelRow, 7> table { {
+    { "R6", DeviceIdR6, 0, deleteStore<UserData>, createStore<UserData>,
+      connectWithIRSlotReads<ZavMidiTransmission>, createEditor<MainContentComponent> },
+    { "R9", DeviceIdR9, 1, deleteStore<UserData>, createStore<UserData>,
+      connectWithIRSlotReads<ZavMidiTransmission>, createEditor<MainContentComponent> },
+    { "J4", DeviceIdJ4, 2, deleteStore<UserDataJ4>, createStore<UserDataJ4>,
+      connectWithIRSlotReads<ZavMidiTransmissionJ4>, createEditor<MainComponentJ4> },
+    { "J7", DeviceIdJ7, 3, deleteStore<UserDataJ7>, createStore<UserDataJ7>,
+      connectWithIRSlotReads<ZavMidiTransmissionJ7>, createEditor<MainComponentJ7> },
+    // K line: recognised and shown; their protocol objects and first reads come with the K-line work.
+    { "K1", DeviceIdK1, 4, deleteStore<UserDataK1>, createStore<UserDataK1>, nullptr, createEditor<MainComponentK1> },
+    { "K3", DeviceIdK3, 5, deleteStore<UserDataK3>, createStore<UserDataK3>, nullptr, createEditor<MainComponentK3> },
+    { "K5", DeviceIdK5, 6, deleteStore<UserDataK5>, createStore<UserDataK5>, nullptr, createEditor<MainComponentK5> },
+} };
+} // namespace
+
+const std::array<ModelRow, 7>& getModelTable() { return table; }
+
+const ModelRow* findModelRow (int deviceId)
+{
+    for (auto& row : table)
+        if (row.deviceId == deviceId)
+            return &row;
+    return nullptr;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class CustomLookAndFeel;
+
+// The one bubble tip that shows a value next to the control being dragged or hovered. It removes
+// itself (through CommonCode) one second after the last call that showed it.
+class ZavTipsComponent : public juce::BubbleComponent,
+                         private juce::Timer
+{
+public:
+    explicit ZavTipsComponent (juce::Component* target);
+    ~ZavTipsComponent() override;
+
+    juce::Component* getTargetComponent() const noexcept { return targetComponent; }
+    void setTipText (const juce::String& text) { tipText = text; }
+    const juce::String& getTipText() const noexcept { return tipText; }
+    // Restarts the one-second lifetime.
+    void restartLifetime();
+
+    void getContentSize (int& width, int& height) override;
+    void paintContent (juce::Graphics&, int width, int height) override;
+
+private:
+    void timerCallback() override;
+
+    juce::Component* targetComponent = nullptr; // only compared, never dereferenced
+    std::unique_ptr<CustomLookAndFeel> tipLookAndFeel;
+    juce::Font tipFont;
+    juce::String tipText;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZavTipsComponent)
+};

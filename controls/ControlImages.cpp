@@ -1,0 +1,8 @@
+#include "controls/ControlImages.h"
+
+#include "app/CommonCode.h"
+
+juce::Image ControlImages::get (const char* identifier)
+{
+    return CommonCode::getImageFromMemory (identifier);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "controls/ZavImage.h"
+
+// A ZavImage whose picture follows the interface language: the language manager reloads it from
+// baseName + the language's suffix ("_CN_png", "_FT_png" or "_png").
+class ZavImageLanguage : public ZavImage
+{
+public:
+    explicit ZavImageLanguage (const juce::String& componentName = {});
+    ~ZavImageLanguage() override;
+
+    // Stores both names and shows the embedded picture name + suffix.
+    void setImage (const juce::String& name, const juce::String& suffix);
+    using ZavImage::setImage;
+
+    juce::String baseName;
+    juce::String suffix;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZavImageLanguage)
+};

@@ -1,0 +1,60 @@
+#include "editors/ZavMainEditorBase.h"
+
+#include "app/CommonCode.h"
+#include "app/ZavVersionErrorPanel.h"
+
+ZavMainEditorBase::ZavMainEditorBase (int width, int height, int panelKinds)
+    : sidePanels ((size_t) juce::jmax (1, panelKinds))
+{
+    // Overlays (hints, progress) and closeSecondPanel reach the editor on screen through this.
+    Singleton<CommonCode>::GetInstancePtr()->parentComponent = this;
+
+    juce::ZavMessageManager::getInstance()->addListener (this);
+    setSize (width, height);
+}
+
+ZavMainEditorBase::~ZavMainEditorBase()
+{
+    if (auto* bus = juce::ZavMessageManager::manager.load())
+        bus->remove (this);
+
+    closePanel();
+}
+
+void ZavMainEditorBase::closePanel()
+{
+    for (auto& panel : sidePanels)
+    {
+        if (panel != nullptr)
+            removeChildComponent (panel.get());
+        panel.reset();
+    }
+}
+
+void ZavMainEditorBase::handleNotification (int id, void*, int)
+{
+    if (id == NotifyFirmwareTooOld && getSidePanel (getVersionErrorSlot()) == nullptr)
+        showSidePanel (getVersionErrorSlot(), std::make_unique<ZavVersionErrorPanel>());
+}
+
+juce::Component* ZavMainEditorBase::getSidePanel (int kind) const noexcept
+{
+    return juce::isPositiveAndBelow (kind, getPanelKindCount()) ? sidePanels[(size_t) kind].get() : nullptr;
+}
+
+void ZavMainEditorBase::showSidePanel (int kind, std::unique_ptr<juce::Component> panel)
+{
+    if (! juce::isPositiveAndBelow (kind, getPanelKindCount()))
+        return;
+
+    if (sidePanels[(size_t) kind] != nullptr)
+        removeChildComponent (sidePanels[(size_t) kind].get());
+
+    sidePanels[(size_t) kind] = std::move (panel);
+
+    if (auto* shown = sidePanels[(size_t) kind].get())
+    {
+        addAndMakeVisible (shown);
+        shown->setBounds (getLocalBounds());
+    }
+}

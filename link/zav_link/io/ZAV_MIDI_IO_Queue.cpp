@@ -1,0 +1,287 @@
+#include "ZAV_MIDI_IO.h"
+
+// The outgoing queue: queueing, the send thread, merging and reply matching.
+
+namespace juce
+{
+ZAV_MIDI_IO::SendData::~SendData()
+{
+    // Callbacks of a deleted entry are never called: drop them before anything else goes.
+    checkCallback = nullptr;
+    progressCallback = nullptr;
+    beforeSendCallback = nullptr;
+    checkFunction = nullptr;
+    removeOnAnyReply = 0;
+}
+
+//==============================================================================
+void ZAV_MIDI_IO::addOutputMessageFromData (const void* data, int size, const CheckCallback& check,
+                                            const ProgressCallback& progress, bool, int waitTime)
+{
+    if (data == nullptr || size <= 0)
+        return;
+
+    auto* bytes = static_cast<const uint8*> (data);
+    auto entry = std::make_unique<SendData>();
+
+    if (bytes[0] == 0xF0 && bytes[size - 1] == 0xF7)
+    {
+        entry->midiMessage = MidiMessage (bytes, size, 0.0);
+    }
+    else
+    {
+        HeapBlock<uint8> framed ((size_t) size + 2);
+        framed[0] = 0xF0;
+        memcpy (framed + 1, bytes, (size_t) size);
+        framed[size + 1] = 0xF7;
+        entry->midiMessage = MidiMessage (framed.get(), size + 2, 0.0);
+    }
+
+    entry->checkCallback = check;
+    entry->progressCallback = progress;
+    entry->waitTime = waitTime;
+    addOutputMessage (entry.release(), true);
+}
+
+void ZAV_MIDI_IO::addControllerEvent (int controller, int value, int, bool, int, bool)
+{
+    auto entry = std::make_unique<SendData>();
+    entry->midiMessage = MidiMessage (0xB0, controller & 0x7F, value & 0x7F, 0.0);
+    entry->waitTime = 5;
+    entry->mergeable = true;
+    addOutputMessage (entry.release(), false);
+}
+
+void ZAV_MIDI_IO::addProgramChange (int program, int, bool, int)
+{
+    auto entry = std::make_unique<SendData>();
+    entry->midiMessage = MidiMessage (0xC0, program & 0x7F, 0.0);
+    entry->waitTime = 5;
+    addOutputMessage (entry.release(), false);
+}
+
+void ZAV_MIDI_IO::addOutputMessage (SendData* entry, bool wake)
+{
+    std::unique_ptr<SendData> owned (entry);
+
+    if (owned == nullptr || ! isInputOpen() || ! isOutputOpen())
+        return;   // dropped: the device is not (fully) connected
+
+    const ScopedLock sl (msgListLock);
+    const bool wasEmpty = msgList.isEmpty();
+    owned->serial = nextSerial++;
+    msgList.add (owned.release());
+
+    if (wasEmpty && wake)
+        sendThread->sendEvent.signal();
+    if (wasEmpty)
+        sendThread->queuedEvent.signal();
+}
+
+int ZAV_MIDI_IO::getNumQueuedMessages() const
+{
+    const ScopedLock sl (msgListLock);
+    return msgList.size();
+}
+
+void ZAV_MIDI_IO::removeFirstMsgInList()
+{
+    {
+        const ScopedLock sl (msgListLock);
+        if (! msgList.isEmpty())
+            delete msgList.removeAndReturn (0);
+    }
+    sendThread->sendEvent.signal();
+}
+
+std::unique_ptr<ZAV_MIDI_IO::SendData> ZAV_MIDI_IO::takeHeadIfStill (uint64 serial)
+{
+    const ScopedLock sl (msgListLock);
+    if (! msgList.isEmpty() && msgList.getFirst() != nullptr && msgList.getFirst()->serial == serial)
+        return std::unique_ptr<SendData> (msgList.removeAndReturn (0));
+    return {};
+}
+
+void ZAV_MIDI_IO::removeHeadIfStill (uint64 serial)
+{
+    takeHeadIfStill (serial).reset();
+    sendThread->sendEvent.signal();
+}
+
+void ZAV_MIDI_IO::removeAllMsgInList()
+{
+    const ScopedLock sl (msgListLock);
+    for (int i = msgList.size(); --i >= 0;)
+        delete msgList.removeAndReturn (i);
+    msgList.clear();
+}
+
+//==============================================================================
+void ZAV_MIDI_IO::mergeControlChangesAtHead()
+{
+    auto isControlChange = [] (const SendData* e)
+    {
+        return e != nullptr && e->midiMessage.getRawDataSize() == 3
+            && (e->midiMessage.getRawData()[0] & 0xF0) == 0xB0;
+    };
+
+    auto* head = msgList.getFirst();
+    if (msgList.size() < 2 || ! head->mergeable || ! isControlChange (head))
+        return;
+
+    // Of a run of changes for one controller at the head only the newest goes out.
+    while (msgList.size() >= 2)
+    {
+        auto* current = msgList.getUnchecked (0);
+        auto* next = msgList.getUnchecked (1);
+
+        if (! isControlChange (next) || next->midiMessage.getRawData()[1] != current->midiMessage.getRawData()[1])
+            break;
+
+        delete msgList.removeAndReturn (0);
+    }
+}
+
+void ZAV_MIDI_IO::sendMessageInListNow()
+{
+    sendMessageInListNowReturningHead();
+}
+
+uint64 ZAV_MIDI_IO::sendMessageInListNowReturningHead()
+{
+    const ScopedLock sl (msgListLock);
+
+    if (msgList.isEmpty() || msgList.getFirst() == nullptr)
+        return 0;
+
+    if (! isOutputOpen())
+        return msgList.getFirst()->serial;
+
+    mergeControlChangesAtHead();
+    auto* head = msgList.getFirst();
+
+    if (head->beforeSendCallback)
+        head->beforeSendCallback (head);
+
+    {
+        const ScopedLock ol (outputLock);
+        if (midiOutput != nullptr)
+            midiOutput->sendMessageNow (head->midiMessage);
+    }
+
+    return head->serial;
+}
+
+//==============================================================================
+ZAV_MIDI_IO::SendThread::SendThread (ZAV_MIDI_IO& o) : Thread ("SendThread"), owner (o) {}
+
+ZAV_MIDI_IO::SendThread::~SendThread()
+{
+    signalThreadShouldExit();
+    queuedEvent.signal();
+    sendEvent.signal();
+    stopThread (500);
+}
+
+void ZAV_MIDI_IO::SendThread::run()
+{
+    while (! threadShouldExit())
+    {
+        int wait = 1;
+        bool haveHead = false, expectsReply = false;
+
+        {
+            const ScopedLock sl (owner.msgListLock);
+            if (auto* head = owner.msgList.isEmpty() ? nullptr : owner.msgList.getFirst())
+            {
+                haveHead = true;
+                wait = owner.isOutputOpen() ? jmax (0, head->waitTime) : 1;   // never "forever"
+                expectsReply = head->expectsReply();
+            }
+        }
+
+        if (! haveHead)
+        {
+            // Idle: sleep until something is queued instead of waking every millisecond. An entry
+            // queued without a wake-up is then taken after the usual 1 ms wait, one queued with a
+            // wake-up at once, exactly as a 1 ms idle poll would.
+            queuedEvent.wait (-1);
+            sendEvent.wait (1);
+            continue;
+        }
+
+        // A wake-up given before this send (the one that announced the entry) must not end the
+        // wait for its reply, or the request would go out twice.
+        sendEvent.reset();
+
+        if (expectsReply)
+        {
+            // Stays at the head until a matcher accepts a reply; sent again after every wait.
+            owner.sendMessageInListNow();
+            if (! sendEvent.wait ((double) wait))
+                sendEvent.reset();
+        }
+        else
+        {
+            const auto sent = owner.sendMessageInListNowReturningHead();
+            const bool woken = sendEvent.wait ((double) wait);
+            owner.removeHeadIfStill (sent);
+            if (! woken)
+                sendEvent.reset();
+        }
+    }
+}
+
+//==============================================================================
+void ZAV_MIDI_IO::handleIncomingMidiMessage (MidiInput* source, const MidiMessage& message)
+{
+    std::unique_ptr<SendData> accepted;   // deleted after the lock is released
+    bool claimed = false, wakeSender = false;
+
+    {
+        const ScopedLock sl (msgListLock);
+
+        if (! msgList.isEmpty() && msgList.getFirst() != nullptr)
+        {
+            auto* head = msgList.getFirst();
+            const auto serial = head->serial;
+            int result = -1;
+
+            if (head->checkCallback)
+                result = head->checkCallback (message, head);
+            else if (head->checkFunction != nullptr)
+                result = head->checkFunction (message, head);
+            else if (head->removeOnAnyReply != 0)
+                result = 0;
+
+            if (result != -1)
+            {
+                // Acted on under the same lock, so only the entry the matcher saw is affected.
+                claimed = true;
+                switch (result)
+                {
+                    case 0:  accepted = takeHeadIfStill (serial); wakeSender = true; break;
+                    case 1:  wakeSender = true; break;
+                    case 2:  removeAllMsgInList(); break;
+                    default: break;   // swallowed
+                }
+            }
+        }
+    }
+
+    if (claimed)
+    {
+        accepted.reset();
+        if (wakeSender)
+            sendThread->sendEvent.signal();
+        return;
+    }
+
+    listeners.call ([&] (Listener& l) { l.handleIncomingMidiMessage (source, message); });
+}
+
+void ZAV_MIDI_IO::handlePartialSysexMessage (MidiInput* source, const uint8* data, int numBytesSoFar, double timestamp)
+{
+    listeners.call ([&] (Listener& l) { l.handlePartialSysexMessage (source, data, numBytesSoFar, timestamp); });
+}
+} // namespace juce

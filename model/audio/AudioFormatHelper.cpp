@@ -1,0 +1,120 @@
+#include "model/audio/AudioFormatHelper.h"
+
+#include "model/audio/ConversionLength.h"
+#include "model/audio/ResampledWaveWriter.h"
+#include "model/audio/WaveTargetForm.h"
+
+namespace juce
+{
+namespace
+{
+// Empties the target so that a failed conversion can never leave a previous import's audio
+// behind for the caller to pick up. False when the target cannot be made an empty file.
+bool resetToEmptyFile (const File& target)
+{
+    if (target.isDirectory())
+        return false;
+
+    return target.deleteFile() && target.create().wasOk();
+}
+
+// Byte-for-byte copy that also notices a write failing only when the last buffer is flushed.
+bool copyIntoPlace (const File& source, const File& target)
+{
+    TemporaryFile temporary (target);
+    {
+        FileInputStream in (source);
+        FileOutputStream out (temporary.getFile());
+
+        if (! in.openedOk() || ! out.openedOk())
+            return false;
+
+        const auto expected = in.getTotalLength();
+
+        if (out.writeFromInputStream (in, -1) != expected)
+            return false;
+
+        out.flush();
+
+        if (! out.getStatus().wasOk())
+            return false;
+    }
+    return temporary.overwriteTargetFileWithTemporary();
+}
+} // namespace
+
+std::unique_ptr<AudioFormatReader> AudioFormatHelper::createReaderByExtension (const File& source)
+{
+    for (auto* format : *this)
+    {
+        if (! format->canHandleFile (source))
+            continue;
+
+        auto stream = std::make_unique<FileInputStream> (source);
+
+        if (! stream->openedOk())
+            continue;
+
+        // On failure the format deletes the stream itself.
+        if (auto* reader = format->createReaderFor (stream.release(), true))
+            return std::unique_ptr<AudioFormatReader> (reader);
+    }
+
+    return {};
+}
+
+bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
+                                                  float sampleRate, int numChannels,
+                                                  int bitsPerSample)
+{
+    const File source (inPath);
+    const File target (outPath);
+    const dravon::audio::WaveTargetForm form { sampleRate, numChannels, bitsPerSample };
+
+    // Emptying the target first must never destroy the very file we are asked to read.
+    if (! source.existsAsFile() || ! form.isValid() || source == target
+        || source.getLinkedTarget() == target.getLinkedTarget())
+        return false;
+
+    if (! resetToEmptyFile (target))
+        return false;
+
+    auto reader = createReaderByExtension (source);
+
+    if (reader == nullptr)
+        return false;
+
+    // Only the format that owns the extension may decode the file, so a file is never taken
+    // for something other than what its name says.
+    auto* owningFormat = findFormatForFileExtension (source.getFileExtension());
+
+    if (owningFormat == nullptr || owningFormat->getFormatName() != reader->getFormatName())
+        return false;
+
+    const auto sourceLength = dravon::audio::usableSourceLength (*reader, source.getSize());
+
+    if (sourceLength <= 0)
+        return false;
+
+    reader->lengthInSamples = sourceLength;
+
+    if (form.isMetBy (*reader))
+    {
+        reader.reset();
+        return copyIntoPlace (source, target);
+    }
+
+    const auto outputLength = dravon::audio::resampledLength (sourceLength, reader->sampleRate,
+                                                              form.sampleRate);
+
+    if (outputLength <= 0 || ! dravon::audio::fitsPlainWave (outputLength, numChannels, bitsPerSample))
+        return false;
+
+    TemporaryFile temporary (target);
+
+    if (! dravon::audio::writeResampledWave (std::move (reader), sourceLength, form, temporary.getFile()))
+        return false;
+
+    return temporary.overwriteTargetFileWithTemporary();
+}
+} // namespace juce

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+namespace juce
+{
+// The audio format manager used by the IR import, with the one operation that brings a chosen
+// audio file into the form the device takes. Register the formats (registerBasicFormats)
+// before converting.
+class AudioFormatHelper : public AudioFormatManager
+{
+public:
+    // Writes the audio file at inPath to outPath as an integer-PCM WAV file of the given rate,
+    // channel count and bit depth (the device's form by default: 48 kHz, mono, 24-bit). A WAV
+    // source that already has that form is copied unchanged; any other is resampled, keeping
+    // its first channel(s).
+    //
+    // A source that is missing or a folder leaves outPath untouched. Otherwise outPath is
+    // emptied first and keeps nothing unless the conversion succeeds: when the format
+    // registered first for the source's extension cannot read it, when the file has no samples
+    // or absurd parameters, or when a write fails. The finished file is moved into place whole.
+    // Returns true when outPath holds the converted (or copied) file.
+    bool convertAudioToWaveFormat (String inPath, String outPath,
+                                   float sampleRate = 48000.0f, int numChannels = 1,
+                                   int bitsPerSample = 24);
+
+private:
+    std::unique_ptr<AudioFormatReader> createReaderByExtension (const File& source);
+};
+} // namespace juce

@@ -1,0 +1,51 @@
+#include "model/audio/ConversionLength.h"
+
+#include "model/audio/WaveTargetForm.h"
+
+#include <cmath>
+
+namespace dravon::audio
+{
+namespace
+{
+constexpr int maxSourceChannels = 256;
+constexpr juce::int64 maxSourceFrames = (juce::int64) 1 << 40;
+
+bool isUncompressed (const juce::String& formatName)
+{
+    return formatName == "WAV file" || formatName == "AIFF file";
+}
+} // namespace
+
+juce::int64 usableSourceLength (const juce::AudioFormatReader& reader, juce::int64 fileSize)
+{
+    if (reader.numChannels < 1 || reader.numChannels > (unsigned int) maxSourceChannels
+        || ! isPlausibleSampleRate (reader.sampleRate)
+        || reader.lengthInSamples < 0 || reader.lengthInSamples > maxSourceFrames)
+        return -1;
+
+    auto length = reader.lengthInSamples;
+    const auto bytesPerFrame = (juce::int64) reader.numChannels * ((reader.bitsPerSample + 7) / 8);
+
+    if (isUncompressed (reader.getFormatName()) && bytesPerFrame > 0)
+        length = juce::jmin (length, juce::jmax ((juce::int64) 0, fileSize) / bytesPerFrame);
+
+    return length;
+}
+
+juce::int64 resampledLength (juce::int64 sourceLength, double sourceRate, double targetRate)
+{
+    const bool wholeRates = sourceRate == std::floor (sourceRate) && targetRate == std::floor (targetRate);
+
+    if (wholeRates)
+        return sourceLength * (juce::int64) targetRate / (juce::int64) sourceRate;
+
+    return (juce::int64) std::floor ((long double) sourceLength * targetRate / sourceRate);
+}
+
+bool fitsPlainWave (juce::int64 frames, int numChannels, int bitsPerSample)
+{
+    const auto bytes = (long double) frames * numChannels * (bitsPerSample / 8);
+    return bytes <= (long double) 0xffffffffu - 1024;
+}
+} // namespace dravon::audio

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace dravon::audio
+{
+// Coefficients of a band-limited (Kaiser-windowed sinc) interpolator, tabulated for `phases`
+// evenly spaced fractional input positions. Row p holds the weights of `taps` consecutive input
+// samples, the first being `leadingTaps` samples before the integer part of the position, for
+// the position's fraction p / phases. Row `phases` (fraction 1) is kept too, so that positions
+// between two rows can be interpolated.
+//
+// The pass band ends at 91.4 % of the lower rate's Nyquist frequency and the stop band begins
+// at it with 120 dB of attenuation: the same band edges as sox's default ("high") quality, so
+// nothing above the lower Nyquist frequency aliases into the result.
+class PolyphaseKernel
+{
+public:
+    // samplesInPerOutputSample > 0; phases >= 1.
+    PolyphaseKernel (double samplesInPerOutputSample, int phases);
+
+    int getNumPhases() const noexcept { return phases; }
+    int getNumTaps() const noexcept { return taps; }
+    int getLeadingTaps() const noexcept { return leadingTaps; }
+
+    const float* row (int phase) const noexcept { return coefficients.data() + (std::size_t) phase * (std::size_t) taps; }
+
+private:
+    int phases = 1;
+    int taps = 0;
+    int leadingTaps = 0;
+    std::vector<float> coefficients;
+};
+} // namespace dravon::audio

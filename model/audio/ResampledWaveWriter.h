@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/audio/WaveTargetForm.h"
+
+#include <memory>
+
+namespace dravon::audio
+{
+// Streams a source through the resampler into a WAV file of the target form: one block of
+// output at a time, whatever the source's length. Only the source's first channels reach the
+// file (the first one for a mono target); further channels are dropped, not mixed.
+// Returns false when the file could not be opened or a write failed.
+bool writeResampledWave (std::unique_ptr<juce::AudioFormatReader> reader,
+                         juce::int64 sourceLength,
+                         const WaveTargetForm& form,
+                         const juce::File& targetFile);
+} // namespace dravon::audio

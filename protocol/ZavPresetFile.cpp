@@ -1,0 +1,72 @@
+#include "protocol/ZavPresetFile.h"
+
+namespace dravon::protocol
+{
+void PresetFileRecordView::copySamples (float* dest) const noexcept
+{
+    for (int i = 0; i < irSamplesPerSlot; ++i)
+        dest[i] = readFloat (irSamples() + i * 4);
+}
+
+juce::Result validatePresetRecord (PresetFileRecordView record, const PresetFileLimits& limits, bool checkIndex)
+{
+    if (checkIndex && record.index() >= (uint32_t) limits.presetCount)
+        return juce::Result::fail ("The preset file names preset " + juce::String ((juce::int64) record.index() + 1)
+                                   + ", but this amplifier has only " + juce::String (limits.presetCount) + " presets.");
+
+    if (record.irFlag() != 0)
+    {
+        const int irNumber = record.irNumber();
+        if (irNumber <= limits.irNumberLimit || irNumber > limits.irCount)
+            return juce::Result::fail ("The preset file carries IR data for IR " + juce::String (irNumber)
+                                       + ", which is not a user IR of this amplifier.");
+    }
+
+    return juce::Result::ok();
+}
+
+juce::Result validateSinglePresetImage (const void* data, size_t size, const PresetFileLimits& limits)
+{
+    if (data == nullptr || size != (size_t) PresetFileLayout::recordBytes)
+        return juce::Result::fail ("This is not a preset file: it must be exactly "
+                                   + juce::String (PresetFileLayout::recordBytes) + " bytes long.");
+
+    return validatePresetRecord ({ static_cast<const uint8_t*> (data) }, limits, false);
+}
+
+juce::Result validateAllPresetsImage (const void* data, size_t size, const PresetFileLimits& limits)
+{
+    if (data == nullptr || size != (size_t) PresetFileLayout::allPresetsFileBytes)
+        return juce::Result::fail ("This is not an all-presets file: it must be exactly "
+                                   + juce::String (PresetFileLayout::allPresetsFileBytes) + " bytes long.");
+
+    if (limits.presetCount < 0 || limits.presetCount > PresetFileLayout::recordsPerAllPresetsFile)
+        return juce::Result::fail ("The preset count of this amplifier does not fit the file.");
+
+    const auto* bytes = static_cast<const uint8_t*> (data);
+    for (int i = 0; i < limits.presetCount; ++i)
+    {
+        auto result = validatePresetRecord ({ bytes + (size_t) i * PresetFileLayout::recordBytes }, limits, true);
+        if (result.failed())
+            return juce::Result::fail ("Record " + juce::String (i + 1) + ": " + result.getErrorMessage());
+    }
+
+    return juce::Result::ok();
+}
+
+juce::Result readWholeFile (const juce::File& file, int64_t expectedSize, juce::MemoryBlock& dest)
+{
+    if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
+        return juce::Result::fail ("The file does not exist.");
+
+    if (file.getSize() != expectedSize)
+        return juce::Result::fail ("The file has the wrong size for a preset file.");
+
+    juce::MemoryBlock data;
+    if (! file.loadFileAsData (data) || (int64_t) data.getSize() != expectedSize)
+        return juce::Result::fail ("The file could not be read.");
+
+    dest = std::move (data);
+    return juce::Result::ok();
+}
+} // namespace dravon::protocol

@@ -1,0 +1,182 @@
+#include "ConversionFixture.h"
+#include "WaveProbe.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace dravon::audio::test
+{
+namespace
+{
+const juce::String oldContent = "an earlier import";
+
+class Refusal : public ConversionFixture
+{
+protected:
+    juce::File targetWithOldContent()
+    {
+        const auto target = file ("target");
+        EXPECT_TRUE (target.replaceWithText (oldContent));
+        return target;
+    }
+
+    // A sox-made 48 kHz mono 16-bit WAV file of 1000 frames, to be damaged by the test.
+    juce::File smallWave (const juce::String& name = "source.wav")
+    {
+        return makeSource (name, { "-c", "1", "-b", "16" }, { "trim", "0", "1000s" }, "audio-channel-front-left.oga");
+    }
+
+    // Overwrites a little-endian field of the "fmt " or "data" chunk header.
+    static void patchChunkField (const juce::File& wave, const char* chunk, int offsetInChunk, juce::uint32 value, int size)
+    {
+        juce::MemoryBlock bytes = fileBytes (wave);
+        const auto* data = static_cast<const char*> (bytes.getData());
+        const auto at = juce::String (juce::CharPointer_ASCII (chunk)).isEmpty() ? -1
+                        : (int) (std::search (data, data + bytes.getSize(), chunk, chunk + 4) - data);
+        ASSERT_LT (at + offsetInChunk + size, (int) bytes.getSize());
+
+        for (int i = 0; i < size; ++i)
+            bytes[(size_t) (at + offsetInChunk + i)] = (char) ((value >> (8 * i)) & 0xff);
+
+        ASSERT_TRUE (wave.replaceWithData (bytes.getData(), bytes.getSize()));
+    }
+};
+
+TEST_F (Refusal, LeavesTheTargetAloneWhenTheSourceIsMissingOrAFolder)
+{
+    const auto target = targetWithOldContent();
+    const auto subFolder = file ("folder.wav");
+    ASSERT_TRUE (subFolder.createDirectory().wasOk());
+
+    EXPECT_FALSE (convert (file ("missing.wav"), target));
+    EXPECT_FALSE (convert (subFolder, target));
+    EXPECT_EQ (target.loadFileAsString(), oldContent);
+}
+
+TEST_F (Refusal, NeverDestroysASourceThatIsAlsoTheTarget)
+{
+    const auto source = smallWave();
+    const auto before = fileBytes (source);
+
+    EXPECT_FALSE (convert (source, source));
+    EXPECT_EQ (fileBytes (source), before);
+
+    const auto link = file ("link");
+    ASSERT_TRUE (source.createSymbolicLink (link, false));
+    EXPECT_FALSE (convert (source, link));
+    EXPECT_EQ (fileBytes (source), before);
+}
+
+TEST_F (Refusal, EmptiesTheTargetWhenTheFormatOfTheExtensionCannotReadTheFile)
+{
+    // Another registered format could decode these; only the extension's own format counts.
+    const auto flacNamedWave = makeSource ("flac.wav", { "-t", "flac", "-r", "48000" });
+    const auto oggNamedAiff = makeSource ("ogg.aiff", { "-t", "ogg" });
+    const auto text = file ("notes.wav");
+    ASSERT_TRUE (text.replaceWithText ("RIFF but not really a wave file"));
+    const auto unknown = makeSource ("source.au", { "-r", "48000" });
+    const auto noExtension = makeSource ("source", { "-t", "wav", "-r", "48000" });
+
+    for (const auto& source : { flacNamedWave, oggNamedAiff, text, unknown, noExtension })
+    {
+        const auto target = targetWithOldContent();
+        EXPECT_FALSE (convert (source, target)) << source.getFileName();
+        EXPECT_TRUE (target.existsAsFile()) << source.getFileName();
+        EXPECT_EQ (target.getSize(), 0) << source.getFileName();
+    }
+}
+
+TEST_F (Refusal, EmptiesTheTargetForAFileWithoutSamples)
+{
+    // Even a silent file already in the device's form is refused: there is nothing to import.
+    const auto noSamples = makeSource ("empty.wav", { "-r", "48000", "-c", "1", "-b", "24" }, { "trim", "0", "0s" });
+    ASSERT_EQ (probeWave (noSamples)->frames, 0);
+    const auto target = targetWithOldContent();
+
+    EXPECT_FALSE (convert (noSamples, target));
+    EXPECT_EQ (target.getSize(), 0);
+}
+
+struct DamageCase
+{
+    const char* name;
+    const char* chunk;
+    int offset;
+    juce::uint32 value;
+    int size;
+};
+
+class DamagedHeader : public Refusal, public ::testing::WithParamInterface<DamageCase>
+{
+};
+
+TEST_P (DamagedHeader, IsRefusedCleanly)
+{
+    const auto source = smallWave();
+    const auto& c = GetParam();
+    patchChunkField (source, c.chunk, c.offset, c.value, c.size);
+    const auto target = targetWithOldContent();
+
+    EXPECT_FALSE (convert (source, target));
+    EXPECT_EQ (target.getSize(), 0);
+}
+
+// Offsets count from the chunk's four-letter name: the "fmt " body starts at 8 with the format
+// tag, then channels (10), sample rate (12), byte rate (16), block align (20), bits (22).
+INSTANTIATE_TEST_SUITE_P (Fields, DamagedHeader,
+    ::testing::Values (DamageCase { "noChannels", "fmt ", 10, 0, 2 },
+                       DamageCase { "thousandsOfChannels", "fmt ", 10, 4000, 2 },
+                       DamageCase { "rateZero", "fmt ", 12, 0, 4 },
+                       DamageCase { "rateOneHertz", "fmt ", 12, 1, 4 },
+                       DamageCase { "rateFourGigahertz", "fmt ", 12, 0xffffffffu, 4 },
+                       DamageCase { "unknownEncoding", "fmt ", 8, 0x55, 2 },
+                       DamageCase { "noBits", "fmt ", 22, 0, 2 }),
+    [] (const auto& testInfo) { return std::string (testInfo.param.name); });
+
+TEST_F (Refusal, ConvertsOnlyWhatATruncatedFileHolds)
+{
+    // A header that claims two gigabytes of samples must not turn into gigabytes of silence.
+    const auto source = smallWave();
+    patchChunkField (source, "data", 4, 0x7ffffff0u, 4);
+    const auto target = file ("target");
+
+    ASSERT_TRUE (convert (source, target));
+    // The header's own bytes may count as frames; nothing beyond the file's size does.
+    const auto frames = probeWave (target)->frames;
+    EXPECT_GE (frames, 1000);
+    EXPECT_LE (frames, source.getSize() / 2);
+}
+
+// Both ways of writing the target: resampling (44.1 kHz) and copying (already 48 kHz mono 24-bit).
+class FailedWrite : public Refusal, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P (FailedWrite, IsReportedAndLeavesNoHalfFile)
+{
+    const auto source = makeSource ("source.wav", { "-c", "1", "-b", "24" }, { "rate", GetParam() });
+    const auto target = file ("target");
+
+    // The target (over 140 kB) cannot fit under this file size limit.
+    rlimit previous {};
+    ASSERT_EQ (getrlimit (RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = 64 * 1024;
+    const auto previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+    ASSERT_EQ (setrlimit (RLIMIT_FSIZE, &limited), 0);
+
+    const bool converted = convert (source, target);
+
+    setrlimit (RLIMIT_FSIZE, &previous);
+    std::signal (SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE (converted);
+    EXPECT_EQ (target.getSize(), 0);
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P (Paths, FailedWrite, ::testing::Values ("44100", "48000"),
+    [] (const auto& testInfo) { return std::string (testInfo.param) == "48000" ? "copy" : "resample"; });
+} // namespace
+} // namespace dravon::audio::test

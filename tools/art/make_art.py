@@ -1,0 +1,404 @@
+#!/usr/bin/python3
+"""Draws the interface pictures of DravonEditor into resources/images/.
+
+Every picture is listed in SCREENS: one table per screen (the shell's now; each new screen adds
+its own table and drawing functions). An entry gives the picture's base name, its pixel size, how
+to draw it and, for pictures with words in them, the string-table key of the words: such a
+picture is drawn once per interface language (suffixes "", "_CN", "_FT") with the translation
+from resources/strings/strings.tsv. Buttons are drawn in the three mouse states _N, _O, _D.
+
+One look for all of them: a dark amplifier panel (slate 0x2F393F, graphite 0x41484D), light
+grey lettering, mint-green accents (0x81ECC0, 0xAAFFBC). Latin words use Carlito, Chinese words
+Noto Sans CJK (the system's Debian fonts).
+
+Re-run after changing a table or a string:
+    tools/art/make_art.py            # all screens
+    tools/art/make_art.py shell      # one screen
+then tools/fonts/subset_fonts.py if new Chinese words appeared. Output is committed.
+"""
+import math
+import pathlib
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+
+from PIL import Image, ImageDraw, ImageFont
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+OUT = ROOT / "resources" / "images"
+sys.path.insert(0, str(ROOT / "tools" / "fonts"))
+import make_string_tables  # noqa: E402
+
+LATIN = {False: "/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf",
+         True: "/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf"}
+CJK = {False: "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+       True: "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"}
+CJK_SC_INDEX = 2  # face of the collections holding the simplified-Chinese design
+
+LANGUAGES = (("", 1), ("_CN", 2), ("_FT", 3))  # suffix, column of strings.tsv
+STATES = ("N", "O", "D")
+
+# Palette
+SLATE = (0x2F, 0x39, 0x3F, 255)
+GRAPHITE = (0x41, 0x48, 0x4D, 255)
+PANEL_EDGE = (0x1E, 0x24, 0x28, 255)
+MINT = (0x81, 0xEC, 0xC0, 255)
+MINT_LIGHT = (0xAA, 0xFF, 0xBC, 255)
+GREEN_OUTLINE = (111, 219, 134, 255)
+TEXT_GREY = (0xB3, 0xAD, 0xAB, 255)
+WHITE = (255, 255, 255, 255)
+CLEAR = (0, 0, 0, 0)
+
+_strings = None
+
+
+def translations(key):
+    """(English, simplified, traditional) of a string-table key."""
+    global _strings
+    if _strings is None:
+        _strings = {e[0]: e[1:] for e in make_string_tables.read_entries()}
+    if key not in _strings:
+        sys.exit(f"picture text key {key!r} is not in strings.tsv")
+    return _strings[key]
+
+
+def font_for(text, size, bold=True):
+    if any(ord(c) > 0x2000 for c in text):
+        return ImageFont.truetype(CJK[bold], size, index=CJK_SC_INDEX)
+    return ImageFont.truetype(LATIN[bold], size)
+
+
+def fitted_font(draw, text, box_w, box_h, bold=True, start=None):
+    size = start or int(box_h * 0.62)
+    while size > 6:
+        font = font_for(text, size, bold)
+        l, t, r, b = draw.textbbox((0, 0), text, font=font)
+        if r - l <= box_w and b - t <= box_h:
+            return font
+        size -= 1
+    return font_for(text, 6, bold)
+
+
+def centred_text(draw, box, text, fill, bold=True, start=None, offset=(0, 0)):
+    x0, y0, x1, y1 = box
+    font = fitted_font(draw, text, x1 - x0, y1 - y0, bold, start)
+    l, t, r, b = draw.textbbox((0, 0), text, font=font)
+    x = x0 + (x1 - x0 - (r - l)) / 2 - l + offset[0]
+    y = y0 + (y1 - y0 - (b - t)) / 2 - t + offset[1]
+    draw.text((x, y), text, font=font, fill=fill)
+
+
+def canvas(w, h, colour=CLEAR):
+    image = Image.new("RGBA", (w, h), colour)
+    return image, ImageDraw.Draw(image)
+
+
+def supersampled(w, h, paint, factor=4):
+    """Draws at factor x size and scales down, for smooth round shapes."""
+    big, draw = canvas(w * factor, h * factor)
+    paint(draw, factor)
+    return big.resize((w, h), Image.LANCZOS)
+
+
+# ---------------------------------------------------------------- drawing functions (shell)
+
+def title_disc(colour, glyph):
+    def draw(w, h, state):
+        base = {"N": colour, "O": colour, "D": tuple(int(c * 0.72) for c in colour[:3]) + (255,)}[state]
+
+        def paint(d, f):
+            d.ellipse((1 * f, 1 * f, (w - 1) * f, (h - 1) * f), fill=base, outline=PANEL_EDGE, width=f)
+            if state != "N":
+                dark = (60, 20, 10, 255) if glyph == "cross" else (80, 60, 0, 255)
+                m = w * f * 0.3
+                if glyph == "cross":
+                    d.line((m, m, w * f - m, h * f - m), fill=dark, width=int(2.6 * f))
+                    d.line((m, h * f - m, w * f - m, m), fill=dark, width=int(2.6 * f))
+                else:
+                    d.line((m, h * f / 2, w * f - m, h * f / 2), fill=dark, width=int(2.8 * f))
+        return supersampled(w, h, paint)
+    return draw
+
+
+def usb_icon(connected):
+    def draw(w, h, _state):
+        def paint(d, f):
+            grey = (0xD8, 0xD8, 0xD8, 255)
+            # plug body and metal tip, lying on its side
+            d.rounded_rectangle((4 * f, 12 * f, 22 * f, 26 * f), radius=3 * f, fill=grey)
+            d.rectangle((22 * f, 14 * f, 30 * f, 24 * f), fill=(0xA0, 0xA0, 0xA0, 255))
+            d.rectangle((24 * f, 16 * f, 26 * f, 18 * f), fill=PANEL_EDGE)
+            d.rectangle((24 * f, 20 * f, 26 * f, 22 * f), fill=PANEL_EDGE)
+            d.line((0, 19 * f, 4 * f, 19 * f), fill=grey, width=3 * f)
+            # badge
+            cx, cy, r = 31 * f, 28 * f, 8 * f
+            badge = (0x3C, 0xC8, 0x5A, 255) if connected else (0xE0, 0x3C, 0x32, 255)
+            d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=badge)
+            if connected:
+                d.line((cx - 4 * f, cy, cx - 1 * f, cy + 3 * f, cx + 4 * f, cy - 3 * f), fill=WHITE, width=2 * f, joint="curve")
+            else:
+                d.line((cx - 3 * f, cy - 3 * f, cx + 3 * f, cy + 3 * f), fill=WHITE, width=2 * f)
+                d.line((cx - 3 * f, cy + 3 * f, cx + 3 * f, cy - 3 * f), fill=WHITE, width=2 * f)
+        return supersampled(w, h, paint)
+    return draw
+
+
+def solid(colour):
+    def draw(w, h, _state):
+        return canvas(w, h, colour)[0]
+    return draw
+
+
+def logo(w, h, _state):
+    image, d = canvas(w, h)
+    # a wave mark, then the brand name in spaced capitals
+    def paint(dd, f):
+        pts = [(int((20 + x) * f), int((h / 2 + math.sin(x / 14.0) * 48 * math.exp(-((x - 70) / 60.0) ** 2)) * f))
+               for x in range(0, 140)]
+        dd.line(pts, fill=TEXT_GREY, width=8 * f, joint="curve")
+    mark = supersampled(180, h, paint, 2)
+    image.alpha_composite(mark, (0, 0))
+    centred_text(d, (190, 10, w - 10, h - 10), "D R A V O N   E D I T O R", TEXT_GREY, bold=True, start=110)
+    return image
+
+
+def preset_slot(number, lit, chosen):
+    colours = {1: (0x3C, 0xC8, 0x5A), 2: (0xF0, 0x8C, 0x28), 3: (0xE0, 0x3C, 0x32), 4: (0x32, 0x78, 0xE6),
+               5: (0x28, 0xC8, 0xDC), 6: (0xA0, 0x50, 0xDC), 7: (0xE6, 0xC8, 0x28)}
+
+    def draw(w, h, _state):
+        def paint(d, f):
+            fill = colours[number] + (255,) if lit else GRAPHITE
+            d.rounded_rectangle((1 * f, 1 * f, (w - 1) * f, (h - 1) * f), radius=8 * f, fill=fill,
+                                outline=(0x90, 0x90, 0x90, 255) if not lit else WHITE, width=2 * f)
+            bx0, by0, bx1, by1 = (w - 42) * f, 13 * f, (w - 14) * f, (h - 13) * f
+            d.rounded_rectangle((bx0, by0, bx1, by1), radius=4 * f, fill=(0x15, 0x18, 0x1A, 255),
+                                outline=(0xC0, 0xC0, 0xC0, 255), width=f)
+            if chosen:
+                d.line((bx0 + 6 * f, (by0 + by1) / 2, bx0 + 12 * f, by1 - 6 * f, bx1 - 5 * f, by0 + 6 * f),
+                       fill=WHITE, width=3 * f, joint="curve")
+        image = supersampled(w, h, paint)
+        d = ImageDraw.Draw(image)
+        centred_text(d, (8, 6, 60, h - 6), str(number), WHITE if lit else TEXT_GREY, start=34)
+        return image
+    return draw
+
+
+def pill_button(text_key, upper=True, outline=GREEN_OUTLINE, radius_ratio=0.5):
+    """A rounded button with a word; _N outlined, _O lit, _D pressed (filled, word nudged down)."""
+    def draw(w, h, state, text):
+        fill = {"N": SLATE, "O": (0x3E, 0x5A, 0x52, 255), "D": (0x2A, 0x8A, 0x5A, 255)}[state]
+        edge = {"N": outline, "O": MINT_LIGHT, "D": MINT}[state]
+
+        def paint(d, f):
+            r = int(h * radius_ratio * f) - f
+            d.rounded_rectangle((2 * f, 2 * f, (w - 2) * f, (h - 2) * f), radius=r, fill=fill, outline=edge, width=3 * f)
+        image = supersampled(w, h, paint)
+        d = ImageDraw.Draw(image)
+        word = text.upper() if upper and text.isascii() else text
+        colour = WHITE if state != "N" else (0xE8, 0xE8, 0xE8, 255)
+        centred_text(d, (int(h * 0.4), int(h * 0.18), w - int(h * 0.4), h - int(h * 0.18)), word, colour,
+                     offset=(0, 2 if state == "D" else 0))
+        return image
+    draw.text_key = text_key
+    return draw
+
+
+def box_button(text_key):
+    """Grey rounded box with a white word (equaliser panels' reset and save buttons)."""
+    def draw(w, h, state, text):
+        fill = {"n": (117, 117, 117, 204), "o": (140, 140, 140, 230), "d": (80, 80, 80, 255)}[state]
+
+        def paint(d, f):
+            d.rounded_rectangle((2 * f, 2 * f, (w - 2) * f, (h - 2) * f), radius=14 * f, fill=fill,
+                                outline=PANEL_EDGE, width=3 * f)
+        image = supersampled(w, h, paint)
+        centred_text(ImageDraw.Draw(image), (16, 14, w - 16, h - 14), text, WHITE, offset=(0, 2 if state == "d" else 0))
+        return image
+    draw.text_key = text_key
+    return draw
+
+
+def record_toggle(lit_right):
+    def draw(w, h, _state, texts):
+        left, right = texts
+
+        def paint(d, f):
+            d.rounded_rectangle((1 * f, 1 * f, (w - 1) * f, (h - 1) * f), radius=(h // 2) * f, fill=GRAPHITE,
+                                outline=(0x90, 0x90, 0x90, 255), width=2 * f)
+            half = w * f // 2
+            box = (half, 3 * f, (w - 3) * f, (h - 3) * f) if lit_right else (3 * f, 3 * f, half, (h - 3) * f)
+            d.rounded_rectangle(box, radius=(h // 2 - 3) * f, fill=(0x2A, 0x8A, 0x5A, 255))
+        image = supersampled(w, h, paint)
+        d = ImageDraw.Draw(image)
+        centred_text(d, (14, 6, w // 2 - 14, h - 6), left, WHITE if not lit_right else TEXT_GREY)
+        centred_text(d, (w // 2 + 14, 6, w - 14, h - 6), right, WHITE if lit_right else TEXT_GREY)
+        return image
+    draw.text_key = ("Normal Record", "Auto Record")
+    return draw
+
+
+def midi_title(w, h, _state, texts):
+    def paint(d, f):
+        d.rounded_rectangle((0, 0, w * f, (h + 12) * f), radius=12 * f, fill=(102, 102, 102, 255))
+    image = supersampled(w, h, paint)
+    d = ImageDraw.Draw(image)
+    columns = [0, w // 2, w]
+    for x in columns[1:-1]:
+        d.line((x, 6, x, h - 6), fill=(0x50, 0x50, 0x50, 255), width=1)
+    for (x0, x1), text in zip(zip(columns, columns[1:]), texts):
+        centred_text(d, (x0 + 10, 6, x1 - 10, h - 6), text, WHITE)
+    return image
+
+
+midi_title.text_key = ("Preset", "MIDI")
+
+
+def routing_picture(w, h, _state, texts):
+    image, d = canvas(w, h, SLATE)
+    rows = len(texts)
+    row_h = h // rows
+    for i, text in enumerate(texts):
+        y0 = i * row_h
+        d.rounded_rectangle((4, y0 + 4, w - 4, y0 + row_h - 4), radius=10, outline=(0x5A, 0x64, 0x6A, 255), width=2)
+        centred_text(d, (14, y0 + 10, 200, y0 + row_h - 10), text, MINT_LIGHT)
+        # guitar -> chain -> out / usb, drawn as boxes and arrows
+        boxes = [(230, "IN"), (370, "FX"), (510, "OUT")]
+        for x, label in boxes:
+            d.rounded_rectangle((x, y0 + 22, x + 100, y0 + row_h - 22), radius=8, outline=WHITE, width=2)
+            centred_text(d, (x + 8, y0 + 26, x + 92, y0 + row_h - 26), label, WHITE)
+        for x in (330, 470):
+            cy = y0 + row_h // 2
+            d.line((x + 4, cy, x + 36, cy), fill=MINT, width=3)
+            d.polygon([(x + 36, cy - 6), (x + 40, cy), (x + 36, cy + 6)], fill=MINT)
+    return image
+
+
+routing_picture.text_key = ("Normal", "Reamp", "Dry Out", "Loopback")
+
+
+def chain_line(w, h, _state):
+    def paint(d, f):
+        cy = h * f // 2
+        d.line((24 * f, cy, (w - 24) * f, cy), fill=(0x90, 0x96, 0x9A, 255), width=4 * f)
+        for cx in (24 * f, (w - 24) * f):
+            d.ellipse((cx - 14 * f, cy - 14 * f, cx + 14 * f, cy + 14 * f), fill=MINT)
+    return supersampled(w, h, paint, 2)
+
+
+def hint_tick(w, h, _state):
+    def paint(d, f):
+        d.ellipse((1 * f, 1 * f, (w - 1) * f, (h - 1) * f), fill=MINT_LIGHT)
+        d.line((13 * f, 26 * f, 21 * f, 34 * f, 37 * f, 17 * f), fill=CLEAR, width=5 * f, joint="curve")
+    return supersampled(w, h, paint)
+
+
+def progress_track(w, h, _state):
+    def paint(d, f):
+        d.rounded_rectangle((0, 0, w * f - 1, h * f - 1), radius=(h // 2) * f, fill=(0xDD, 0xDD, 0xDD, 255))
+    return supersampled(w, h, paint)
+
+
+def app_icon(w, h, _state):
+    def paint(d, f):
+        d.rounded_rectangle((8 * f, 8 * f, (w - 8) * f, (h - 8) * f), radius=40 * f, fill=SLATE, outline=MINT, width=6 * f)
+        # a knob
+        cx, cy, r = w * f // 2, h * f // 2 + 10 * f, 62 * f
+        d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=GRAPHITE, outline=(0xD8, 0xD8, 0xD8, 255), width=5 * f)
+        angle = math.radians(-135 + 200)
+        d.line((cx, cy, cx + math.sin(angle) * r * 0.8, cy - math.cos(angle) * r * 0.8), fill=MINT_LIGHT, width=9 * f)
+    image = supersampled(w, h, paint, 2)
+    centred_text(ImageDraw.Draw(image), (30, 22, w - 30, 70), "DRAVON", TEXT_GREY, start=44)
+    return image
+
+
+# ---------------------------------------------------------------- screen tables
+# name, (width, height), drawing, kind. Kinds: "plain" one picture; "states" _N/_O/_D pictures
+# (the drawing takes the state); "states_lower" _n/_o/_d; "language" one picture per language
+# (the drawing takes the translated text(s) of its text_key); "language_states" both.
+
+SHELL = [
+    ("UI_TitleBar_Close", (26, 26), title_disc((0xE8, 0x4B, 0x3C, 255), "cross"), "states"),
+    ("UI_TitleBar_Min", (26, 26), title_disc((0xF5, 0xC0, 0x2A, 255), "bar"), "states"),
+    ("UI_TitleBar_USB_On", (40, 38), usb_icon(True), "plain"),
+    ("UI_TitleBar_USB_Off", (40, 38), usb_icon(False), "plain"),
+    ("UI_Overlay_Background", (30, 30), solid((0, 0, 0, 255)), "plain"),
+    ("UI_Overlay_Logo", (1164, 180), logo, "plain"),
+    ("UI_Hint_Tick", (50, 50), hint_tick, "plain"),
+    ("UI_Progress_Track", (511, 51), progress_track, "plain"),
+    ("line", (1402, 204), chain_line, "plain"),
+] + [
+    (f"Preset_{n}_{state}", (124, 54), preset_slot(n, state.startswith("Open"), state.endswith("Choose")), "plain")
+    for n in range(1, 8) for state in ("Close", "Close_Choose", "Open", "Open_Choose")
+] + [
+    (f"UI_Button_{word}", (268, 72), pill_button(key), "language_states")
+    for word, key in (("Cancel", "Cancel"), ("Exit", "Exit"), ("Import", "Import"), ("List", "List"),
+                      ("OK", "OK"), ("Refresh", "Refresh"))
+] + [
+    ("UI_Drum_Button_Tap", (100, 40), pill_button("TAP", radius_ratio=0.3), "language_states"),
+    ("UI_Loop_Toggle_NormalRecord", (460, 40), record_toggle(False), "language"),
+    ("UI_Loop_Toggle_AutoRecord", (460, 40), record_toggle(True), "language"),
+    ("UI_MIDI_Image_Title", (934, 44), midi_title, "language"),
+    ("Setting_Image2_1", (648, 354), routing_picture, "language"),
+    ("bluetooth_reset", (170, 80), box_button("Reset"), "language_states_lower"),
+    ("bluetooth_save", (170, 80), box_button("Save"), "language_states_lower"),
+]
+
+SCREENS = {"shell": SHELL}
+
+# Pictures that live outside resources/images (desktop integration).
+EXTRA = [(ROOT / "packaging" / "dravoneditor.png", (256, 256), app_icon)]
+
+
+def texts_of(drawing, column):
+    keys = drawing.text_key if isinstance(drawing.text_key, tuple) else (drawing.text_key,)
+    words = [translations(k)[column - 1] for k in keys]
+    return words if isinstance(drawing.text_key, tuple) else words[0]
+
+
+def render(name, size, drawing, kind):
+    """Yields (file name, picture) of one table entry."""
+    w, h = size
+    if kind == "plain":
+        yield f"{name}.png", drawing(w, h, None)
+    elif kind == "states":
+        for s in STATES:
+            yield f"{name}_{s}.png", drawing(w, h, s)
+    elif kind == "language":
+        for suffix, column in LANGUAGES:
+            yield f"{name}{suffix}.png", drawing(w, h, None, texts_of(drawing, column))
+    elif kind in ("language_states", "language_states_lower"):
+        states = STATES if kind == "language_states" else tuple(s.lower() for s in STATES)
+        for s in states:
+            for suffix, column in LANGUAGES:
+                yield f"{name}_{s}{suffix}.png", drawing(w, h, s, texts_of(drawing, column))
+    else:
+        sys.exit(f"{name}: unknown kind {kind}")
+
+
+def all_picture_texts():
+    for table in SCREENS.values():
+        for _name, _size, drawing, kind in table:
+            if kind.startswith("language"):
+                for _suffix, column in LANGUAGES:
+                    texts = texts_of(drawing, column)
+                    yield from (texts if isinstance(texts, list) else [texts])
+
+
+def main(screens):
+    OUT.mkdir(parents=True, exist_ok=True)
+    count = 0
+    for screen in screens:
+        for entry in SCREENS[screen]:
+            for file_name, picture in render(*entry):
+                assert picture.size == entry[1], file_name
+                picture.save(OUT / file_name, optimize=True)
+                count += 1
+    for path, (w, h), drawing in EXTRA:
+        path.parent.mkdir(parents=True, exist_ok=True)
+        drawing(w, h, None).save(path, optimize=True)
+    print(f"{count} pictures written to {OUT}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:] or list(SCREENS))

@@ -1,0 +1,90 @@
+#include "SimEnvironment.h"
+
+#include <iostream>
+
+namespace dravon::sim
+{
+namespace
+{
+std::unique_ptr<SimulatedAmp>& runningAmp()
+{
+    static std::unique_ptr<SimulatedAmp> amp;
+    return amp;
+}
+
+juce::File fileFromVariable (const juce::String& path)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile (path);
+}
+
+// Reads and parses the script file; problems go to `errors`, the good lines are kept.
+std::vector<ScriptStep> loadScript (const juce::String& path, std::ostream& errors)
+{
+    const auto file = fileFromVariable (path);
+    if (! file.existsAsFile())
+    {
+        errors << "DRAVON_SIMULATE_SCRIPT: cannot read \"" << path << "\"; the amp plays no script.\n";
+        return {};
+    }
+    auto parsed = parseScript (file.loadFileAsString().toStdString());
+    for (const auto& e : parsed.errors)
+        errors << "DRAVON_SIMULATE_SCRIPT: " << e << " (skipped)\n";
+    return std::move (parsed.steps);
+}
+} // namespace
+
+bool startFromEnvironment()
+{
+    EnvironmentSource source;
+    source.variable = [] (const char* name) { return juce::SystemStats::getEnvironmentVariable (name, {}); };
+    source.cable = [] () -> dravon::VirtualCable& { return dravon::MidiPorts::useVirtualCable(); };
+    return startFromEnvironment (source);
+}
+
+bool startFromEnvironment (const EnvironmentSource& source)
+{
+    auto& errors = source.errors != nullptr ? *source.errors : std::cerr;
+    const auto code = source.variable ("DRAVON_SIMULATE").trim().toUpperCase();
+    if (code.isEmpty())
+        return false;
+
+    const auto* model = findModel (code.toStdString());
+    if (model == nullptr)
+    {
+        errors << "DRAVON_SIMULATE: \"" << code << "\" is not a model code (R6, R9, J4, J7, K1, K3, K5,"
+               << " K5_V1); starting without the simulated amplifier.\n";
+        return false;
+    }
+
+    SimOptions options;
+    options.recordTraffic = false; // the log file is the record here
+    const auto logPath = source.variable ("DRAVON_SIMULATE_LOG").trim();
+    if (logPath.isNotEmpty())
+    {
+        options.logFile = fileFromVariable (logPath);
+        if (! TrafficLog (options.logFile).isOpen())
+        {
+            errors << "DRAVON_SIMULATE_LOG: cannot write \"" << logPath << "\"; nothing is logged.\n";
+            options.logFile = juce::File();
+        }
+    }
+    const auto scriptPath = source.variable ("DRAVON_SIMULATE_SCRIPT").trim();
+    if (scriptPath.isNotEmpty())
+        options.script = loadScript (scriptPath, errors);
+
+    auto& amp = runningAmp();
+    amp.reset();
+    amp = std::make_unique<SimulatedAmp> (source.cable(), model->code, std::move (options));
+    return true;
+}
+
+SimulatedAmp* environmentAmp()
+{
+    return runningAmp().get();
+}
+
+void stopFromEnvironment()
+{
+    runningAmp().reset();
+}
+} // namespace dravon::sim

@@ -1,0 +1,66 @@
+#include "SimScheduler.h"
+
+namespace dravon::sim
+{
+SimScheduler::SimScheduler() : worker ([this] { loop(); })
+{
+}
+
+SimScheduler::~SimScheduler()
+{
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        quit = true;
+        jobs.clear();
+    }
+    changed.notify_all();
+    worker.join();
+}
+
+void SimScheduler::runAt (Clock::time_point due, Job job)
+{
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        jobs.emplace (std::make_pair (due, nextSerial++), std::move (job));
+    }
+    changed.notify_all();
+}
+
+void SimScheduler::clear()
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    jobs.clear();
+}
+
+bool SimScheduler::isIdle() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return jobs.empty() && ! running;
+}
+
+void SimScheduler::loop()
+{
+    std::unique_lock<std::mutex> guard (lock);
+    while (! quit)
+    {
+        if (jobs.empty())
+        {
+            changed.wait (guard);
+            continue;
+        }
+        const auto first = jobs.begin();
+        if (Clock::now() < first->first.first)
+        {
+            changed.wait_until (guard, first->first.first);
+            continue;
+        }
+        auto job = std::move (first->second);
+        jobs.erase (first);
+        running = true;
+        guard.unlock();
+        job();
+        guard.lock();
+        running = false;
+    }
+}
+} // namespace dravon::sim
