@@ -1,6 +1,6 @@
 #include "protocol/ZavIRWavFile.h"
 
-#include "protocol/ZavFileWriting.h"
+#include "model/store/LocalFiles.h"
 
 #include <cmath>
 #include <limits>
@@ -66,6 +66,6 @@ juce::String makeIRWavFileName (const juce::String& displayName)
 bool writeIRWavFile (const juce::File& target, const float* samples)
 {
     const auto image = makeIRWavImage (samples);
-    return writeFileReplacing (target, image.getData(), image.getSize());
+    return LocalFiles::replaceFileContent (target, image.getData(), image.getSize());
 }
 } // namespace dravon::protocol

@@ -2,7 +2,7 @@
 #include "protocol/ZavProtocolEngine.h"
 
 #include "app/CommonCode.h"
-#include "protocol/ZavFileWriting.h"
+#include "model/store/LocalFiles.h"
 
 using namespace dravon::protocol;
 using Layout = PresetFileLayout;
@@ -67,7 +67,7 @@ void ZavProtocolEngine::exportPresetLogic()
     juce::HeapBlock<juce::uint8> record ((size_t) Layout::recordBytes, true);
     const auto target = fileInFolder (exportFolder, getSinglePresetFileName (slot));
     if (buildPresetFileRecord (slot, record) && target != juce::File())
-        writeFileReplacing (target, record, (size_t) Layout::recordBytes);
+        LocalFiles::replaceFileContent (target, record, (size_t) Layout::recordBytes);
 
     defer ([this]
     {
@@ -89,7 +89,7 @@ void ZavProtocolEngine::exportAllPresetLogic()
 
     const auto target = fileInFolder (exportFolder, getAllPresetsFileName());
     if (target != juce::File())
-        writeFileReplacing (target, image, (size_t) Layout::allPresetsFileBytes);
+        LocalFiles::replaceFileContent (target, image, (size_t) Layout::allPresetsFileBytes);
 }
 
 juce::Result ZavProtocolEngine::importAllPresetList (juce::File& file)
