@@ -9,25 +9,19 @@ using Block = DeviceStateStore::Block;
 
 namespace
 {
-class DeviceWrites : public ::testing::Test
+class DeviceWrites : public ConnectedModelTest<>
 {
 protected:
     void connect (sim::ModelCode model)
     {
-        editor = std::make_unique<ConnectedEditor> (model);
-        ASSERT_TRUE (editor->waitForConnection());
-        store = storeFor (model);
-        protocol = protocolFor (model);
+        connectTo (model);
+        if (HasFatalFailure())
+            return;
         notes.clear();
         editor->amp().clearTraffic();
     }
 
-    void TearDown() override { editor.reset(); }
-
     NotificationRecorder notes;
-    std::unique_ptr<ConnectedEditor> editor;
-    LocalCacheStore* store = nullptr;
-    ZavProtocolEngine* protocol = nullptr;
 };
 } // namespace
 

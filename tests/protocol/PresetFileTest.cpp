@@ -12,15 +12,14 @@ using Layout = protocol::PresetFileLayout;
 
 namespace
 {
-class PresetFiles : public ::testing::TestWithParam<sim::ModelCode>
+class PresetFiles : public ConnectedModelTest<::testing::TestWithParam<sim::ModelCode>>
 {
 protected:
     void connect (sim::ModelCode model)
     {
-        editor = std::make_unique<ConnectedEditor> (model);
-        ASSERT_TRUE (editor->waitForConnection());
-        store = storeFor (model);
-        protocol = protocolFor (model);
+        connectTo (model);
+        if (HasFatalFailure())
+            return;
         folder = makeUniqueTempFolder ("dravon-presets");
         folder.createDirectory();
         protocol->exportFolder = folder.getFullPathName() + "/";
@@ -53,9 +52,6 @@ protected:
         return data;
     }
 
-    std::unique_ptr<ConnectedEditor> editor;
-    LocalCacheStore* store = nullptr;
-    ZavProtocolEngine* protocol = nullptr;
     juce::File folder;
     juce::StringArray refusals;
 };

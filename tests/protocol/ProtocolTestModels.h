@@ -1,5 +1,9 @@
 #pragma once
 
+#include "tests/protocol/ProtocolHarness.h"
+
+#include <gtest/gtest.h>
+
 #include "model/store/UserData.h"
 #include "model/store/UserDataJ4.h"
 #include "model/store/UserDataJ7.h"
@@ -32,4 +36,25 @@ inline ZavProtocolEngine* protocolFor (sim::ModelCode code)
 }
 
 inline const char* nameOf (sim::ModelCode code) { return sim::traitsOf (code).codeText; }
+
+// Where every end-to-end protocol test starts: the editor connected to a simulated amp of one
+// model, with that model's store and protocol object at hand.
+template <typename TestBase = ::testing::Test>
+class ConnectedModelTest : public TestBase
+{
+protected:
+    void connectTo (sim::ModelCode model)
+    {
+        editor = std::make_unique<ConnectedEditor> (model);
+        ASSERT_TRUE (editor->waitForConnection());
+        store = storeFor (model);
+        protocol = protocolFor (model);
+    }
+
+    void TearDown() override { editor.reset(); }
+
+    std::unique_ptr<ConnectedEditor> editor;
+    LocalCacheStore* store = nullptr;
+    ZavProtocolEngine* protocol = nullptr;
+};
 } // namespace dravon::test

@@ -9,19 +9,17 @@ using Block = DeviceStateStore::Block;
 
 namespace
 {
-class UnsolicitedInput : public ::testing::Test
+class UnsolicitedInput : public ConnectedModelTest<>
 {
 protected:
     void connect (sim::ModelCode model)
     {
-        editor = std::make_unique<ConnectedEditor> (model);
-        ASSERT_TRUE (editor->waitForConnection());
-        store = storeFor (model);
+        connectTo (model);
+        if (HasFatalFailure())
+            return;
         notes.clear();
         editor->amp().clearTraffic();
     }
-
-    void TearDown() override { editor.reset(); }
 
     // Sends bytes as they are from the amp and lets the editor handle them.
     void fromAmp (const Bytes& message)
@@ -39,8 +37,6 @@ protected:
     }
 
     NotificationRecorder notes;
-    std::unique_ptr<ConnectedEditor> editor;
-    LocalCacheStore* store = nullptr;
 };
 } // namespace
 

@@ -50,11 +50,11 @@ def ir_link(cabinet):
     return element("IR Link", -1, -1, -1, "linkSet", ["IR", cabinet, 50, 0, 100])
 
 
-def knobs(*specs):
+def knobs(*knob_entries):
     """knobs(("Gain", 35), "Tone", ...) -> knobs at offsets 0, 1, ... (default 50)."""
     result = []
-    for offset, spec in enumerate(specs):
-        name, value = spec if isinstance(spec, tuple) else (spec, 50)
+    for offset, entry in enumerate(knob_entries):
+        name, value = entry if isinstance(entry, tuple) else (entry, 50)
         result.append(knob(name, offset, value))
     return result
 
@@ -116,19 +116,19 @@ K1_AMP_NUMBERS = [n for n in R_AMP_NUMBERS if n <= 21]
 K3_AMP_NUMBERS = list(range(1, 29))
 
 
-def amp_parameter(spec, offset, level_name):
-    name, value = spec[0], spec[1]
+def amp_parameter(entry, offset, level_name):
+    name, value = entry[0], entry[1]
     if name == "Master":
         name = level_name
-    if len(spec) == 3:
+    if len(entry) == 3:
         return segment(name, offset, value, OFF_ON)
     return knob(name, offset, value)
 
 
 def amp_type(row, level_name, with_output):
     number, name, cabinet, params = row
-    elements = [amp_parameter(spec, offset, level_name)
-                for offset, spec in enumerate(params) if spec is not None]
+    elements = [amp_parameter(entry, offset, level_name)
+                for offset, entry in enumerate(params) if entry is not None]
     if with_output:
         if number in K_DEPTH_AMPS:
             elements.append(knob("Depth", 6, 50))
