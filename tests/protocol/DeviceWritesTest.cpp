@@ -1,5 +1,5 @@
 // Block writes end to end: preset save, system settings, module order, equalisers, reset-all.
-#include "tests/protocol/ProtocolHarness.h"
+#include "tests/support/ProtocolHarness.h"
 #include "tests/protocol/ProtocolTestModels.h"
 #include "tests/support/MessagePump.h"
 

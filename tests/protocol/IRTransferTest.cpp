@@ -1,5 +1,5 @@
 // IR slots end to end: upload with name, delete, export to a WAV file, and the cache check.
-#include "tests/protocol/ProtocolHarness.h"
+#include "tests/support/ProtocolHarness.h"
 #include "tests/protocol/ProtocolTestModels.h"
 #include "tests/support/MessagePump.h"
 

@@ -1,6 +1,6 @@
 // Reply matchers fed crafted replies directly: what they take, what they refuse, and that a
 // refused reply changes nothing.
-#include "tests/protocol/ProtocolHarness.h"
+#include "tests/support/ProtocolHarness.h"
 #include "tests/protocol/ProtocolTestModels.h"
 #include "tests/support/MessagePump.h"
 

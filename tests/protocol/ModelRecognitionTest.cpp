@@ -1,5 +1,5 @@
 // Which model a pair of port names belongs to, and the not-connected state.
-#include "tests/protocol/ProtocolHarness.h"
+#include "tests/support/ProtocolHarness.h"
 #include "tests/protocol/ProtocolTestModels.h"
 #include "tests/support/MessagePump.h"
 

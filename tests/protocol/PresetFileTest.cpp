@@ -1,6 +1,6 @@
 // Preset files end to end: single and all-presets exports, the import chain with user IRs, and
 // files that are refused before anything reaches the amplifier.
-#include "tests/protocol/ProtocolHarness.h"
+#include "tests/support/ProtocolHarness.h"
 #include "tests/protocol/ProtocolTestModels.h"
 #include "tests/support/MessagePump.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/protocol/ProtocolHarness.h"
+#include "tests/support/ProtocolHarness.h"
 
 #include <gtest/gtest.h>
 

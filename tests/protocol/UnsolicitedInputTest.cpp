@@ -1,5 +1,5 @@
 // What the amplifier sends by itself: program changes, control changes and block notifications.
-#include "tests/protocol/ProtocolHarness.h"
+#include "tests/support/ProtocolHarness.h"
 #include "tests/protocol/ProtocolTestModels.h"
 #include "tests/support/MessagePump.h"
 

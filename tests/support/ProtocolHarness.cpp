@@ -1,4 +1,4 @@
-#include "tests/protocol/ProtocolHarness.h"
+#include "tests/support/ProtocolHarness.h"
 
 #include "tests/support/MessagePump.h"
 
