@@ -1,5 +1,6 @@
 #include "app/EmbeddedImages.h"
 
+#include <map>
 #include <unordered_map>
 
 #include <DravonBinaryData.h>
@@ -29,6 +30,36 @@ namespace
         }();
         return map;
     }
+
+    // Number -> identifier, read once from the embedded numbers table ("number<TAB>identifier"
+    // lines; '#' starts a comment line). Malformed lines are skipped.
+    const std::map<int, juce::String>& numberTable()
+    {
+        static const auto numbers = []
+        {
+            std::map<int, juce::String> m;
+            int size = 0;
+            const auto* data = BinaryData::getNamedResource ("resource_numbers_txt", size);
+            if (data == nullptr || size <= 0)
+                return m;
+
+            juce::StringArray lines;
+            lines.addLines (juce::String::fromUTF8 (data, size));
+            for (const auto& line : lines)
+            {
+                const auto trimmed = line.trim();
+                if (trimmed.isEmpty() || trimmed.startsWithChar ('#'))
+                    continue;
+                const auto number = trimmed.upToFirstOccurrenceOf ("\t", false, false).trim();
+                const auto identifier = trimmed.fromFirstOccurrenceOf ("\t", false, false).trim();
+                if (number.isEmpty() || number.length() > 9 || ! number.containsOnly ("0123456789") || identifier.isEmpty())
+                    continue;
+                m.emplace (number.getIntValue(), identifier);
+            }
+            return m;
+        }();
+        return numbers;
+    }
 } // namespace
 
 const char* findResource (const juce::String& identifier, int& size)
@@ -54,5 +85,17 @@ juce::Image find (const juce::String& identifier)
     if (data == nullptr || size <= 0)
         return {};
     return juce::ImageCache::getFromMemory (data, size);
+}
+juce::String identifierForNumber (int number)
+{
+    const auto& numbers = numberTable();
+    const auto found = numbers.find (number);
+    return found != numbers.end() ? found->second : juce::String();
+}
+
+juce::Image findByNumber (int number)
+{
+    const auto identifier = identifierForNumber (number);
+    return identifier.isEmpty() ? juce::Image() : find (identifier);
 }
 } // namespace dravon::EmbeddedImages

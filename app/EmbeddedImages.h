@@ -13,4 +13,12 @@ const char* findResource (const juce::String& identifier, int& size);
 // The decoded embedded picture, shared through the image cache; null when the identifier names
 // no resource or the resource is not a picture.
 juce::Image find (const juce::String& identifier);
+
+// The embedded identifier that an original resource number stands for (the screens' tables use
+// those numbers); empty for a number the numbers table does not list.
+juce::String identifierForNumber (int number);
+
+// The picture of an original resource number; null for an unknown number or one that names a
+// resource that is not a picture.
+juce::Image findByNumber (int number);
 } // namespace dravon::EmbeddedImages

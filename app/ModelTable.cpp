@@ -16,6 +16,10 @@
 #include "protocol/ZavMidiTransmission.h"
 #include "protocol/ZavMidiTransmissionJ4.h"
 #include "protocol/ZavMidiTransmissionJ7.h"
+#include "protocol/ZavMidiTransmissionK1.h"
+#include "protocol/ZavMidiTransmissionK3.h"
+#include "protocol/ZavMidiTransmissionK5.h"
+#include "protocol/ZavMidiTransmissionK5_V2.h"
 
 namespace
 {
@@ -53,6 +57,32 @@ void connectWithIRSlotReads()
     protocol->getCurrentPreset();
 }
 
+// Version, settings, device state, looper, drum, sticky block, all presets, current preset.
+template <class Protocol>
+void connectKLine()
+{
+    auto* protocol = Singleton<Protocol>::GetInstancePtr();
+    protocol->registerListener();
+    protocol->getVersion();
+    protocol->getStartupReads();
+}
+
+// Only the second-framing version inquiry: its answer chooses the framing and queues the rest.
+// Both K5 objects are made here, on the message thread, so no reply makes one on the MIDI thread.
+void connectK5()
+{
+    auto* first = ZavMidiTransmissionK5::GetInstancePtr();
+    auto* second = ZavMidiTransmissionK5_V2::GetInstancePtr();
+
+    // Whatever framing an earlier K5 spoke, only the object of this connection's framing listens.
+    auto* midi = Singleton<ZavMidi>::GetInstancePtr();
+    midi->removeListener (first);
+    midi->removeListener (second);
+
+    second->registerListener();
+    second->getVersion();
+}
+
 const std::array<ModelRow, 7> table { {
     { "R6", DeviceIdR6, 0, deleteStore<UserData>, createStore<UserData>,
       connectWithIRSlotReads<ZavMidiTransmission>, createEditor<MainContentComponent> },
@@ -62,10 +92,11 @@ const std::array<ModelRow, 7> table { {
       connectWithIRSlotReads<ZavMidiTransmissionJ4>, createEditor<MainComponentJ4> },
     { "J7", DeviceIdJ7, 3, deleteStore<UserDataJ7>, createStore<UserDataJ7>,
       connectWithIRSlotReads<ZavMidiTransmissionJ7>, createEditor<MainComponentJ7> },
-    // K line: recognised and shown; their protocol objects and first reads come with the K-line work.
-    { "K1", DeviceIdK1, 4, deleteStore<UserDataK1>, createStore<UserDataK1>, nullptr, createEditor<MainComponentK1> },
-    { "K3", DeviceIdK3, 5, deleteStore<UserDataK3>, createStore<UserDataK3>, nullptr, createEditor<MainComponentK3> },
-    { "K5", DeviceIdK5, 6, deleteStore<UserDataK5>, createStore<UserDataK5>, nullptr, createEditor<MainComponentK5> },
+    { "K1", DeviceIdK1, 4, deleteStore<UserDataK1>, createStore<UserDataK1>,
+      connectKLine<ZavMidiTransmissionK1>, createEditor<MainComponentK1> },
+    { "K3", DeviceIdK3, 5, deleteStore<UserDataK3>, createStore<UserDataK3>,
+      connectKLine<ZavMidiTransmissionK3>, createEditor<MainComponentK3> },
+    { "K5", DeviceIdK5, 6, deleteStore<UserDataK5>, createStore<UserDataK5>, connectK5, createEditor<MainComponentK5> },
 } };
 } // namespace
 

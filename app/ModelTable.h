@@ -14,8 +14,8 @@ struct ModelRow
 
     void (*deleteStore)();  // deletes the model's store, if any
     void (*createStore)();  // creates and initialises a fresh store (device id already set)
-    // Registers the model's protocol object and queues the first reads. Null for the K line,
-    // whose protocol classes come with the K-line work: its editor is shown, nothing is read.
+    // Registers the model's protocol object and queues the first reads (for K5 only the version
+    // inquiry, whose answer queues the rest).
     void (*connectProtocol)();
     std::unique_ptr<juce::Component> (*createEditor)();
 };

@@ -10,6 +10,10 @@
 #include "protocol/ZavMidiTransmission.h"
 #include "protocol/ZavMidiTransmissionJ4.h"
 #include "protocol/ZavMidiTransmissionJ7.h"
+#include "protocol/ZavMidiTransmissionK1.h"
+#include "protocol/ZavMidiTransmissionK3.h"
+#include "protocol/ZavMidiTransmissionK5.h"
+#include "protocol/ZavMidiTransmissionK5_V2.h"
 
 namespace
 {
@@ -154,10 +158,14 @@ StandaloneFilterWindow::~StandaloneFilterWindow()
     magnifier.reset();
     mainWindow.reset(); // and the editor with it
 
-    // The process-wide objects, protocol objects first (the K-line ones join here when they exist).
+    // The process-wide objects, protocol objects first.
     ZavMidiTransmission::DeleteInstance();
     ZavMidiTransmissionJ4::DeleteInstance();
     ZavMidiTransmissionJ7::DeleteInstance();
+    ZavMidiTransmissionK1::DeleteInstance();
+    ZavMidiTransmissionK3::DeleteInstance();
+    ZavMidiTransmissionK5::DeleteInstance();
+    ZavMidiTransmissionK5_V2::DeleteInstance();
     ZavMidi::DeleteInstance();
     CommonCode::DeleteInstance();
     for (const auto& model : getModelTable())

@@ -54,7 +54,8 @@ void ZavMainEditorBase::showSidePanel (int kind, std::unique_ptr<juce::Component
 
     if (auto* shown = sidePanels[(size_t) kind].get())
     {
+        // On top of everything, at the editor's size, keeping the corner its constructor chose.
         addAndMakeVisible (shown);
-        shown->setBounds (getLocalBounds());
+        shown->setBounds (shown->getX(), shown->getY(), getWidth(), getHeight());
     }
 }

@@ -3,6 +3,7 @@
 #include "protocol/ZavProtocolEngine.h"
 
 #include "app/CommonCode.h"
+#include "protocol/ZavControllerRows.h"
 
 using namespace dravon::protocol;
 using Block = DeviceStateStore::Block;
@@ -13,67 +14,6 @@ constexpr int notificationLength = 15;
 constexpr int resyncController = 127;
 constexpr int auxEQReadController = 125;
 
-// Controller number bound to parameter slot `slot`, or -1 when the table has no such slot.
-int tableEntry (const LocalCacheStore& store, int slot)
-{
-    return store.getBlockByte (Block::midiCCTable, slot);
-}
-
-// Index k of the entry equal to c among slots first..first+count-1, or -1.
-int findInRange (const LocalCacheStore& store, int c, int first, int count)
-{
-    for (int k = 0; k < count; ++k)
-        if (tableEntry (store, first + k) == c)
-            return k;
-    return -1;
-}
-
-// A range row: c between the entries of its first and last slot (inclusive, by value).
-bool inRangeRow (const LocalCacheStore& store, int c, int first, int count)
-{
-    const int low = tableEntry (store, first);
-    const int high = tableEntry (store, first + count - 1);
-    return low >= 0 && high >= 0 && c >= low && c <= high;
-}
-
-// The rows every model shares (device blocks reached by controllers); returns true when one held.
-bool applySharedControllerRow (LocalCacheStore& s, int c, juce::uint8 v, int& notify)
-{
-    auto is = [&s, c] (int slot) { return tableEntry (s, slot) == c; };
-
-    if (is (82)) { s.setBlockByte (Block::deviceState, 1, v); notify = NotifyAuxEQChanged; return true; }
-    if (is (83)) { s.setBlockByte (Block::system, 19, v); notify = NotifyPresetStateChanged; return true; }
-    if (is (84)) { s.setBlockByte (Block::system, 20, v); notify = NotifyAuxEQChanged; return true; }
-    if (is (85)) { s.setBlockByte (Block::system, 0, v != 0 ? 1 : 0); notify = NotifyAuxEQChanged; return true; }
-    if (inRangeRow (s, c, 86, 4))
-    {
-        if (const int k = findInRange (s, c, 86, 4); k >= 0)
-            s.setBlockByte (Block::system, 15 + k, v);
-        notify = NotifySystemSetChanged;
-        return true;
-    }
-    if (is (90)) { s.setBlockByte (Block::auxEQ, 13, v); notify = NotifyAuxEQChanged; return true; }
-    if (is (91)) { s.setBlockByte (Block::auxEQ, 12, v); notify = NotifyAuxEQChanged; return true; }
-    if (inRangeRow (s, c, 92, 12))
-    {
-        if (const int k = findInRange (s, c, 92, 12); k >= 0)
-            s.setBlockByte (Block::auxEQ, k, v);
-        notify = NotifyAuxEQChanged;
-        return true;
-    }
-    if (const int k = findInRange (s, c, 77, 3); k >= 0) { s.setBlockByte (Block::drum, k, v); notify = 0; return true; }
-    if (inRangeRow (s, c, 104, 3))
-    {
-        if (const int k = findInRange (s, c, 104, 3); k >= 0)
-            s.setBlockByte (Block::drum, 3 + k, v);
-        notify = 0;
-        return true;
-    }
-    if (is (81)) { s.setBlockByte (Block::loop, 1, v); notify = NotifyDrumLoopChanged; return true; }
-    if (is (80)) { s.setBlockByte (Block::loop, 0, v); notify = 0; return true; }
-    if (is (107)) { s.setBlockByte (Block::loop, 2, v); notify = 0; return true; }
-    return false;
-}
 } // namespace
 
 void ZavProtocolEngine::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
@@ -178,7 +118,7 @@ void ZavProtocolEngine::runControllerStep (int controller, int value)
         {
             const auto slots = getTunerControllerSlots();
             for (int i = 0; i < 4 && tunerNotification == 0; ++i)
-                if (tableEntry (*store, slots[(size_t) i]) == controller)
+                if (controllerOfEntry (*store, slots[(size_t) i]) == controller)
                     tunerNotification = NotifyTunerSignal + i;
         }
     }

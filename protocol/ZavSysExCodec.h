@@ -35,6 +35,8 @@ enum Command : uint8_t
     cmdLoop = 0x18,
     cmdDrum = 0x19,
     cmdAuxEQ = 0x1B,
+    cmdModuleQuery = 0x5E, // K line: values of a module's controllers
+    cmdSticky = 0x5F,      // K line: sticky scene block
     cmdSpeakerEQ = 0x1C,
     cmdTuner = 0x6F,
     cmdAction = 0x75,
@@ -49,6 +51,7 @@ enum Action : uint8_t
 };
 
 constexpr int versionReplyLength = 45;
+constexpr int chainImageStart = 89; // current-preset bytes 89..99 hold the module chain
 constexpr int irSamplesPerSlot = 2048;
 constexpr int irSamplesPerBlock = 32;
 constexpr int irBlocksPerSlot = irSamplesPerSlot / irSamplesPerBlock; // 64

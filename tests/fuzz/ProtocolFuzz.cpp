@@ -1,8 +1,9 @@
 // Feeds arbitrary MIDI messages to the link, as the amplifier's input would deliver them, while a
 // protocol object is registered and requests of every kind wait in the queue.
 //
-// Input: byte 0 picks the model (J7, J4, R6/R9); byte 1 picks which requests are queued; then
-// messages, each a length byte followed by that many bytes.
+// Input: byte 0 picks the protocol object (J7, J4, R6/R9, K1, K3, K5 in the first framing, K5 in
+// the second); byte 1 picks which requests are queued; then messages, each a length byte followed
+// by that many bytes.
 
 #include <zav_link/zav_link.h>
 
@@ -10,9 +11,16 @@
 #include "model/store/UserData.h"
 #include "model/store/UserDataJ4.h"
 #include "model/store/UserDataJ7.h"
+#include "model/store/UserDataK1.h"
+#include "model/store/UserDataK3.h"
+#include "model/store/UserDataK5.h"
 #include "protocol/ZavMidiTransmission.h"
 #include "protocol/ZavMidiTransmissionJ4.h"
 #include "protocol/ZavMidiTransmissionJ7.h"
+#include "protocol/ZavMidiTransmissionK1.h"
+#include "protocol/ZavMidiTransmissionK3.h"
+#include "protocol/ZavMidiTransmissionK5.h"
+#include "protocol/ZavMidiTransmissionK5_V2.h"
 
 #include <cstdlib>
 
@@ -41,6 +49,55 @@ struct FuzzWorld
         UserDataJ7::GetInstancePtr()->init();
         UserDataJ4::GetInstancePtr()->init();
         UserData::GetInstancePtr()->init();
+        UserDataK1::GetInstancePtr()->init();
+        UserDataK3::GetInstancePtr()->init();
+        UserDataK5::GetInstancePtr()->init();
+        ZavMidiTransmissionK5::GetInstancePtr();
+    }
+
+    // Registers the object of the choice and queues the requests of the mask through it.
+    void selectAndQueue (juce::uint8 choice, juce::uint8 mask)
+    {
+        Singleton<ZavMidi>::GetInstancePtr()->removeAllListeners();
+        switch (choice % 7)
+        {
+            case 3:  queueFirstFraming (*ZavMidiTransmissionK1::GetInstancePtr(), mask); break;
+            case 4:  queueWithModuleQuery (*ZavMidiTransmissionK3::GetInstancePtr(), mask); break;
+            case 5:  queueWithModuleQuery (*ZavMidiTransmissionK5::GetInstancePtr(), mask); break;
+            case 6:  queueKRequests (*ZavMidiTransmissionK5_V2::GetInstancePtr(), mask); break;
+            default: queueRequests (*select (choice), mask); break;
+        }
+    }
+
+    static void queueKRequests (ZavKProtocolEngine& p, juce::uint8 mask)
+    {
+        p.registerListener();
+        if (mask & 0x01) { p.getVersion(); p.getSystemSet(); p.getDeviceState(); p.getSticky(); }
+        if (mask & 0x02) { p.getPreset (mask % 21); p.getCurrentPreset(); p.getModuleLink(); }
+        if (mask & 0x08) { p.getAuxEQ (4); p.getLoop(); p.getDrum(); }
+        if (mask & 0x10) { p.resetAllPresetSet(); p.setSticky(); p.setLoop(); }
+        if (mask & 0x20) { p.setSystemSet(); p.setDrum(); p.setAuxEQ (4); }
+        if (mask & 0x40)
+        {
+            PresetRecord preset;
+            p.sendLoadPreset (&preset, mask % 21);
+        }
+    }
+
+    template <class FirstFraming>
+    static void queueFirstFraming (FirstFraming& p, juce::uint8 mask)
+    {
+        queueKRequests (p, mask);
+        if (mask & 0x04) { p.getTuner(); p.setTuner(); }
+        if (mask & 0x80) { p.sendSavePreset (mask % 21); p.setCurrentPreset (mask % 21); p.setModuleLink(); }
+    }
+
+    template <class WithQuery>
+    static void queueWithModuleQuery (WithQuery& p, juce::uint8 mask)
+    {
+        queueFirstFraming (p, mask);
+        if (mask & 0x04)
+            p.getCCValue ({ 2, 11, 12 });
     }
 
     ZavProtocolEngine* select (juce::uint8 choice)
@@ -84,8 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (size < 2)
         return 0;
 
-    auto* engine = world.select (data[0]);
-    FuzzWorld::queueRequests (*engine, data[1]);
+    world.selectAndQueue (data[0], data[1]);
 
     for (size_t at = 2; at < size;)
     {

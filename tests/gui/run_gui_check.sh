@@ -7,6 +7,7 @@
 #   zh_CN      LANGUAGE=zh_CN: screenshot of the overlay in simplified Chinese
 #   zh_TW      LANGUAGE=zh_TW: screenshot of the overlay in traditional Chinese
 #   quit       DRAVON_SIMULATE=R9: once connected, the close button ends the program cleanly (exit 0)
+#   editor     DRAVON_SIMULATE=R9: screenshot of the R9 editor once the first preset is shown
 #   gtest      <editor> is a GoogleTest program: run its window cases (WindowTest.*) on the display
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
@@ -53,7 +54,7 @@ if [ "$case_name" = gtest ]; then
 fi
 env_vars=(DISPLAY="$display" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 DRAVON_SIMULATE=)
 case "$case_name" in
-    simulate|quit) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    simulate|quit|editor) env_vars+=(DRAVON_SIMULATE=R9) ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
 esac
@@ -106,6 +107,25 @@ case "$case_name" in
             fi
         done
         echo "the overlay did not go away within 30 s"; cat "$workdir/editor.log"; exit 1
+        ;;
+    editor)
+        # Connected, then the editor's own pictures: the screen below the title row is far from
+        # uniform once the background, strip, icons and knobs are drawn.
+        for _ in $(seq 1 150); do
+            sleep 0.2
+            kill -0 "$editor_pid" 2>/dev/null || { echo "the editor ended early"; cat "$workdir/editor.log"; exit 1; }
+            shot r9-editor
+            if [ "$(title_pixel r9-editor)" = "41484D" ]; then
+                sleep 1
+                shot r9-editor
+                spread=$(convert "$artefacts/r9-editor.png" -crop 976x794+0+33 +repage -colorspace Gray \
+                         -format "%[fx:standard_deviation]" info:)
+                echo "editor screenshot: grey spread $spread"
+                awk -v s="$spread" 'BEGIN { exit !(s >= 0.05) }' && exit 0
+                echo "the editor looks empty"; exit 1
+            fi
+        done
+        echo "no editor within 30 s"; cat "$workdir/editor.log"; exit 1
         ;;
     quit)
         for _ in $(seq 1 150); do

@@ -5,6 +5,9 @@
 
 #include "editors/MainComponentK1.h"
 #include "model/catalogue/ModelerConfig.h"
+#include "protocol/ZavMidiTransmissionK1.h"
+
+#include <mutex>
 
 using namespace dravon;
 using namespace dravon::test;
@@ -46,12 +49,13 @@ TEST (ModelRecognition, DisconnectLeavesTheEditorAndStopsListening)
     EXPECT_EQ (Singleton<ZavMidi>::GetInstancePtr()->getNumListeners(), 0);
 }
 
-TEST (ModelRecognition, KModelShowsItsEditorWithoutReads)
+TEST (ModelRecognition, KModelShowsItsEditorAndAsksItsVersion)
 {
     auto& cable = dravon::MidiPorts::useVirtualCable();
     auto device = cable.plug ("ZAV QTA-K1", "ZAV QTA-K1");
-    std::atomic<int> received { 0 };
-    device->setReceiver ([&received] (const juce::MidiMessage&) { ++received; });
+    std::mutex lock;
+    std::vector<Bytes> received;
+    device->setReceiver ([&] (const juce::MidiMessage& m) { const std::lock_guard<std::mutex> sl (lock); received.push_back (bytesOf (m)); });
 
     TemporaryConfigHome home;
     juce::ZAV_MIDI_IO::_TimerDelayParams delays;
@@ -66,9 +70,13 @@ TEST (ModelRecognition, KModelShowsItsEditorWithoutReads)
         ASSERT_NE (editor, nullptr);
         EXPECT_EQ (editor->getHeight(), 440);
         EXPECT_EQ (ModelerConfig::GetInstancePtr()->getDeviceID(), 5);
-        pumpMessages (20);
-        EXPECT_EQ (received.load(), 0);
+
+        // Nobody answers: the inquiry is the first request and holds the queue.
+        ASSERT_TRUE (pumpUntil ([&] { const std::lock_guard<std::mutex> sl (lock); return ! received.empty(); }));
+        const std::lock_guard<std::mutex> sl (lock);
+        EXPECT_EQ (received.front(), (Bytes { 0xF0, 0x43, 0x58, 0x00, 0xF7 }));
     }
     shutDownZavLink();
     deleteProtocolSingletons();
+    ZavMidiTransmissionK1::DeleteInstance();
 }

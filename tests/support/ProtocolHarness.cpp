@@ -5,6 +5,10 @@
 #include "app/CommonCode.h"
 #include "protocol/ZavProtocolSupport.h"
 #include "model/catalogue/ModelerConfig.h"
+#include "protocol/ZavMidiTransmissionK1.h"
+#include "protocol/ZavMidiTransmissionK3.h"
+#include "protocol/ZavMidiTransmissionK5.h"
+#include "protocol/ZavMidiTransmissionK5_V2.h"
 #include "model/store/UserData.h"
 #include "model/store/UserDataJ4.h"
 #include "model/store/UserDataJ7.h"
@@ -110,6 +114,10 @@ void deleteProtocolSingletons()
     ZavMidiTransmissionJ7::DeleteInstance();
     ZavMidiTransmissionJ4::DeleteInstance();
     ZavMidiTransmission::DeleteInstance();
+    ZavMidiTransmissionK1::DeleteInstance();
+    ZavMidiTransmissionK3::DeleteInstance();
+    ZavMidiTransmissionK5::DeleteInstance();
+    ZavMidiTransmissionK5_V2::DeleteInstance();
     UserDataJ7::DeleteInstance();
     UserDataJ4::DeleteInstance();
     UserData::DeleteInstance();

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """Draws the interface pictures of DravonEditor into resources/images/.
 
-Every picture is listed in SCREENS: one table per screen (the shell's now; each new screen adds
-its own table and drawing functions). An entry gives the picture's base name, its pixel size, how
-to draw it and, for pictures with words in them, the string-table key of the words: such a
-picture is drawn once per interface language (suffixes "", "_CN", "_FT") with the translation
-from resources/strings/strings.tsv. Buttons are drawn in the three mouse states _N, _O, _D.
+Every picture is listed in SCREENS: one table per screen (the shell's here, the R6/R9 editor's
+in editor_art.py; each new screen adds its own table and drawing functions). An entry gives the
+picture's base name, its pixel size, how to draw it and, for pictures with words in them, the
+string-table key of the words: such a picture is drawn once per interface language (suffixes "",
+"_CN", "_FT") with the translation from resources/strings/strings.tsv. Buttons are drawn in the three mouse states _N, _O, _D.
 
 One look for all of them: a dark amplifier panel (slate 0x2F393F, graphite 0x41484D), light
 grey lettering, mint-green accents (0x81ECC0, 0xAAFFBC). Latin words use Carlito, Chinese words
@@ -14,7 +14,8 @@ Noto Sans CJK (the system's Debian fonts).
 Re-run after changing a table or a string:
     tools/art/make_art.py            # all screens
     tools/art/make_art.py shell      # one screen
-then tools/fonts/subset_fonts.py if new Chinese words appeared. Output is committed.
+Every run also embeds resource_numbers.tsv (number -> picture) as
+resources/images/resource_numbers.txt; then tools/fonts/subset_fonts.py if new Chinese words appeared. Output is committed.
 """
 import math
 import pathlib
@@ -22,83 +23,17 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUT = ROOT / "resources" / "images"
-sys.path.insert(0, str(ROOT / "tools" / "fonts"))
-import make_string_tables  # noqa: E402
-
-LATIN = {False: "/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf",
-         True: "/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf"}
-CJK = {False: "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-       True: "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"}
-CJK_SC_INDEX = 2  # face of the collections holding the simplified-Chinese design
-
-LANGUAGES = (("", 1), ("_CN", 2), ("_FT", 3))  # suffix, column of strings.tsv
-STATES = ("N", "O", "D")
-
-# Palette
-SLATE = (0x2F, 0x39, 0x3F, 255)
-GRAPHITE = (0x41, 0x48, 0x4D, 255)
-PANEL_EDGE = (0x1E, 0x24, 0x28, 255)
-MINT = (0x81, 0xEC, 0xC0, 255)
-MINT_LIGHT = (0xAA, 0xFF, 0xBC, 255)
-GREEN_OUTLINE = (111, 219, 134, 255)
-TEXT_GREY = (0xB3, 0xAD, 0xAB, 255)
-WHITE = (255, 255, 255, 255)
-CLEAR = (0, 0, 0, 0)
-
-_strings = None
-
-
-def translations(key):
-    """(English, simplified, traditional) of a string-table key."""
-    global _strings
-    if _strings is None:
-        _strings = {e[0]: e[1:] for e in make_string_tables.read_entries()}
-    if key not in _strings:
-        sys.exit(f"picture text key {key!r} is not in strings.tsv")
-    return _strings[key]
-
-
-def font_for(text, size, bold=True):
-    if any(ord(c) > 0x2000 for c in text):
-        return ImageFont.truetype(CJK[bold], size, index=CJK_SC_INDEX)
-    return ImageFont.truetype(LATIN[bold], size)
-
-
-def fitted_font(draw, text, box_w, box_h, bold=True, start=None):
-    size = start or int(box_h * 0.62)
-    while size > 6:
-        font = font_for(text, size, bold)
-        l, t, r, b = draw.textbbox((0, 0), text, font=font)
-        if r - l <= box_w and b - t <= box_h:
-            return font
-        size -= 1
-    return font_for(text, 6, bold)
-
-
-def centred_text(draw, box, text, fill, bold=True, start=None, offset=(0, 0)):
-    x0, y0, x1, y1 = box
-    font = fitted_font(draw, text, x1 - x0, y1 - y0, bold, start)
-    l, t, r, b = draw.textbbox((0, 0), text, font=font)
-    x = x0 + (x1 - x0 - (r - l)) / 2 - l + offset[0]
-    y = y0 + (y1 - y0 - (b - t)) / 2 - t + offset[1]
-    draw.text((x, y), text, font=font, fill=fill)
-
-
-def canvas(w, h, colour=CLEAR):
-    image = Image.new("RGBA", (w, h), colour)
-    return image, ImageDraw.Draw(image)
-
-
-def supersampled(w, h, paint, factor=4):
-    """Draws at factor x size and scales down, for smooth round shapes."""
-    big, draw = canvas(w * factor, h * factor)
-    paint(draw, factor)
-    return big.resize((w, h), Image.LANCZOS)
-
+NUMBERS_SOURCE = pathlib.Path(__file__).resolve().parent / "resource_numbers.tsv"
+NUMBERS_EMBEDDED = OUT / "resource_numbers.txt"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from art_common import (CLEAR, GRAPHITE, GREEN_OUTLINE, LANGUAGES, MINT, MINT_LIGHT, PANEL_EDGE,  # noqa: E402
+                        SLATE, STATES, TEXT_GREY, WHITE, canvas, centred_text, supersampled,
+                        translations)
+import editor_art  # noqa: E402
 
 # ---------------------------------------------------------------- drawing functions (shell)
 
@@ -344,7 +279,7 @@ SHELL = [
     ("bluetooth_save", (170, 80), box_button("Save"), "language_states_lower"),
 ]
 
-SCREENS = {"shell": SHELL}
+SCREENS = {"shell": SHELL, "editor": editor_art.EDITOR}
 
 # Pictures that live outside resources/images (desktop integration).
 EXTRA = [(ROOT / "packaging" / "dravoneditor.png", (256, 256), app_icon)]
@@ -385,6 +320,19 @@ def all_picture_texts():
                     yield from (texts if isinstance(texts, list) else [texts])
 
 
+def write_numbers_table():
+    """Embeds the numbers table (comments dropped) for the program's number lookup."""
+    rows = []
+    for number, line in enumerate(NUMBERS_SOURCE.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) != 2 or not fields[0].isdigit() or not fields[1]:
+            sys.exit(f"{NUMBERS_SOURCE}:{number}: expected number<TAB>identifier")
+        rows.append(line)
+    NUMBERS_EMBEDDED.write_text("\n".join(rows) + "\n", encoding="utf-8")
+
+
 def main(screens):
     OUT.mkdir(parents=True, exist_ok=True)
     count = 0
@@ -397,6 +345,7 @@ def main(screens):
     for path, (w, h), drawing in EXTRA:
         path.parent.mkdir(parents=True, exist_ok=True)
         drawing(w, h, None).save(path, optimize=True)
+    write_numbers_table()
     print(f"{count} pictures written to {OUT}")
 
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+#include <vector>
+
+// One module of the chain strip: its number (also the icon's component id), the current-preset
+// byte that holds its type and on/off bit, and its two pictures (embedded picture numbers).
+struct ChainIconEntry
+{
+    int module = 0;
+    int presetByte = 0;
+    int onPicture = 0;
+    int offPicture = 0;
+};
+
+// What one model's chain strip differs in. The model's editor fills it once; the strip keeps a copy.
+struct ChainStripTraits
+{
+    // The chain-order block of the current preset: `blockLength` bytes from `blockFirstByte`. The
+    // positions, left to right, are the `positionCount` bytes from `firstPositionByte`; the other
+    // bytes of the block are passed through untouched.
+    int blockFirstByte = 0;
+    int blockLength = 0;
+    int firstPositionByte = 0;
+    int positionCount = 0;
+
+    // Bit of a module byte that says the module is on.
+    juce::uint8 onMask = 0x40;
+
+    // Every module that has an icon, in the order the on/off pictures are refreshed.
+    std::vector<ChainIconEntry> icons;
+
+    // Chain order shown before the device reports one (module numbers, left to right).
+    std::vector<int> initialOrder;
+
+    // The amplifier and cabinet modules of the amplifier chain rule (0: the model has no such rule).
+    int ampModule = 0;
+    int irModule = 0;
+    // Given the amplifier's module byte: true when the cabinet must sit before the amplifier.
+    std::function<bool (juce::uint8 ampModuleByte)> irBeforeAmp;
+
+    // Pointer travel (pixels) before a pressed icon starts to move.
+    int dragThreshold = 5;
+};

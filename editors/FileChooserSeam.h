@@ -1,0 +1,59 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+class ZavProtocolEngine;
+
+namespace dravon
+{
+// What the program asks of a file dialog.
+struct FileChooserRequest
+{
+    juce::String title;
+    juce::File initialLocation;   // folder or proposed file; empty: the dialog's own choice
+    juce::String patterns;        // e.g. "*.wav"
+    int flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
+
+    bool isSave() const noexcept { return (flags & juce::FileBrowserComponent::saveMode) != 0; }
+};
+
+// Called once on the message thread with the chosen file, or with juce::File() when cancelled.
+using FileChooserDone = std::function<void (const juce::File& chosen)>;
+
+// Every file dialog of the editors goes through here. There are no modal loops in this build and
+// no native chooser on Linux, so the dialog is JUCE's own, shown asynchronously. Tests install an
+// override that answers with a path (or cancels) instead of showing anything.
+class FileChooserSeam
+{
+public:
+    using Handler = std::function<void (const FileChooserRequest&, FileChooserDone)>;
+
+    // Shows the dialog (or asks the override) and returns at once; `done` runs later.
+    static void launch (const FileChooserRequest& request, FileChooserDone done);
+
+    // Replaces every dialog by `handler` until cleared (an empty handler restores the dialog).
+    // Message thread only.
+    static void setOverride (Handler handler);
+    static bool hasOverride();
+
+    // Dialogs shown and not answered yet (the real ones only).
+    static int openDialogCount();
+
+    // The protocol's IR export asks where to save through this seam as well.
+    static void connectIRExport (ZavProtocolEngine& engine);
+
+    // Installs an override for its lifetime, then restores the previous one.
+    class ScopedOverride
+    {
+    public:
+        explicit ScopedOverride (Handler handler);
+        ~ScopedOverride();
+
+    private:
+        Handler previous;
+        JUCE_DECLARE_NON_COPYABLE (ScopedOverride)
+    };
+};
+} // namespace dravon

@@ -1,0 +1,113 @@
+#include "editors/MainContentComponent.h"
+
+#include "app/EmbeddedImages.h"
+#include "editors/CabinetIRArea.h"
+#include "editors/ChainStrip.h"
+#include "editors/MainContentComponentAccess.h"
+#include "editors/ParameterRow.h"
+#include "editors/PresetButtonBank.h"
+#include "editors/R9EditorTraits.h"
+#include "editors/TypeParameterMemory.h"
+#include "model/catalogue/ModelerConfig.h"
+#include "model/store/UserData.h"
+
+// What the R6/R9 editor shows of the current preset. Reads the store; sends nothing.
+
+namespace traits = R9EditorTraits;
+
+void MainContentComponent::updateCurrentPreset (bool)
+{
+    speakerButton->setVisible (r9editor::deviceId() == traits::speakerDeviceId);
+
+    // An open type, EQ or cabinet menu would act on a preset that is no longer shown.
+    juce::PopupMenu::dismissAllActiveMenus();
+
+    chainStrip->updateHeadLink();
+
+    // The IR knobs follow their controller-table entries.
+    if (auto* store = r9editor::store())
+    {
+        const auto& ir = traits::irArea();
+        ZavKnob* irKnobs[] { irLevelKnob.get(), irLowCutKnob.get(), irHighCutKnob.get() };
+        for (size_t i = 0; i < ir.knobEntries.size(); ++i)
+        {
+            const int cc = r9editor::controllerAt (ir.knobEntries[i]);
+            if (cc < 0)
+                continue;
+            irKnobs[i]->setValue ((float) store->getCurrentPresetMidiCCValue ((unsigned char) cc), false);
+            irKnobs[i]->setComponentID (juce::String (cc));
+        }
+    }
+
+    irArea->knobUpdateLabelIRLevel();
+    irArea->knobUpdateLabelIRHighCut();
+    irArea->knobUpdateLabelIRLowCut();
+
+    const auto preset = r9editor::currentPreset();
+    patchLevelFader->setValue ((float) preset[traits::patchLevelPresetByte]);
+
+    typeMemory->storeCurrentValues();
+
+    currentType = (juce::uint8) (r9editor::currentPreset()[currentModule] & 0xBF);
+
+    updatePresetState();
+    updateKnobInfo();
+    updateKnobPosition();
+    updateEffectInfo();
+    updateEffectEnabled();
+    updateCurrentEffectType (currentModule);
+
+    irArea->updateCabinet();
+    irArea->updateDynamicCabinetSpectrum();
+}
+
+void MainContentComponent::updateKnobInfo()
+{
+    parameterRow->updateKnobInfo (currentModule, currentType);
+}
+
+void MainContentComponent::updateKnobPosition()
+{
+    parameterRow->updateKnobPosition (currentModule, currentType);
+}
+
+void MainContentComponent::updateEffectInfo()
+{
+    auto* catalogue = Singleton<ModelerConfig>::GetInstancePtr();
+
+    if (currentModule == AMP)
+    {
+        if (auto* amp = catalogue->getAmpConfig (currentType))
+            typeNameLabel->setText (amp->name, juce::dontSendNotification);
+        return;
+    }
+
+    const auto names = catalogue->getTypeName ((_imodule_t) currentModule);
+    const int index = (int) currentType - 1;
+    typeNameLabel->setText (juce::isPositiveAndBelow (index, names.size()) ? names[index] : juce::String(),
+                            juce::dontSendNotification);
+}
+
+void MainContentComponent::updateCurrentEffectType (int module)
+{
+    const int banner = traits::bannerPicture (module);
+    if (banner == 0)
+        return; // EQ and IR have no banner: the last one stays
+
+    bannerPicture = banner;
+    // No over or pressed picture: the banner shows in every state.
+    typeNameButton->setImages (false, true, true,
+                               dravon::EmbeddedImages::findByNumber (banner), 1.0f, juce::Colours::transparentBlack,
+                               {}, 1.0f, juce::Colours::transparentBlack,
+                               {}, 1.0f, juce::Colours::transparentBlack, 0.0f);
+}
+
+void MainContentComponent::updateEffectEnabled()
+{
+    chainStrip->updateEffectEnabled();
+}
+
+void MainContentComponent::updatePresetState()
+{
+    presetButtons->updatePresetState();
+}

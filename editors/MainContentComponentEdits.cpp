@@ -1,0 +1,283 @@
+#include "editors/MainContentComponent.h"
+
+#include "app/CommonCode.h"
+#include "editors/CabinetIRArea.h"
+#include "editors/ChainStrip.h"
+#include "editors/MainContentComponentAccess.h"
+#include "editors/ParameterRow.h"
+#include "editors/PresetButtonBank.h"
+#include "editors/R9EditorTraits.h"
+#include "editors/TypeParameterMemory.h"
+#include "model/catalogue/ModelerConfig.h"
+#include "model/store/UserData.h"
+#include "protocol/ZavMidiTransmission.h"
+
+// The edits of the R6/R9 editor: each goes into the current preset and out to the device at once.
+
+namespace traits = R9EditorTraits;
+
+namespace
+{
+// A whole value shows without a decimal point ("45").
+juce::String valueText (float value)
+{
+    const auto whole = (int) value;
+    return (float) whole == value ? juce::String (whole) : juce::String (value);
+}
+
+// The controller number a control carries in its component id; -1 when it carries none (a
+// control not yet filled must never write preset byte 0 through controller 0).
+int controllerOf (const juce::Component& control)
+{
+    const auto id = control.getComponentID();
+    return id.containsOnly ("0123456789") && id.isNotEmpty() ? id.getIntValue() : -1;
+}
+
+constexpr juce::uint8 moduleOnBit = 0x40;
+constexpr juce::uint8 typeMask = 0xBF;
+} // namespace
+
+void MainContentComponent::storeAndSend (int controller, int value)
+{
+    if (auto* store = r9editor::store())
+        store->setCurrentPresetMidiCCValue ((unsigned char) (controller & 0xFF), (unsigned char) (value & 0xFF));
+    r9editor::sendController (controller, value);
+}
+
+void MainContentComponent::showEditTip (juce::Component& control, float value, int placement)
+{
+    Singleton<CommonCode>::GetInstancePtr()->showGlobalTips (&control, valueText (value), placement);
+}
+
+//==============================================================================
+void MainContentComponent::zavKnobValueChanged (ZavKnob* knob)
+{
+    const int cc = controllerOf (*knob);
+    if (cc < 0)
+        return;
+    const int v = (int) knob->getValue();
+
+    if (irArea->isIRKnob (knob))
+    {
+        // The label and the curve first, then the value.
+        irArea->updateLabelFor (knob);
+        irArea->updateDynamicCabinetSpectrum();
+        storeAndSend (cc, v);
+        return;
+    }
+
+    storeAndSend (cc, v);
+    if (! isAnyPanelOpen())
+        showEditTip (*knob, knob->getValue(), juce::BubbleComponent::above);
+}
+
+void MainContentComponent::zavKnobMouseEnter (ZavKnob* knob)
+{
+    showEditTip (*knob, knob->getValue(), juce::BubbleComponent::above);
+}
+
+void MainContentComponent::zavFaderValueChanged (ZavFaderComponent* fader)
+{
+    if (fader != patchLevelFader.get())
+        return;
+
+    const int v = (int) fader->getValue();
+    if (auto* store = r9editor::store())
+        store->setBlockByte (DeviceStateStore::Block::currentPreset, traits::patchLevelPresetByte, (juce::uint8) (v & 0xFF));
+
+    const int cc = r9editor::controllerAt (traits::patchLevelEntry);
+    if (cc >= 0)
+        r9editor::sendController (cc, v);
+}
+
+void MainContentComponent::zavPlistButtonValueChanged (ZavPlistButton* button)
+{
+    if (button != segmentButton.get())
+        return;
+    if (const int cc = controllerOf (*button); cc >= 0)
+        storeAndSend (cc, button->getIndex());
+}
+
+//==============================================================================
+// Type menus.
+
+void MainContentComponent::buildTypeMenu()
+{
+    auto* catalogue = Singleton<ModelerConfig>::GetInstancePtr();
+
+    if (currentModule == AMP)
+    {
+        popupMenu.clear();
+        if (auto* config = catalogue->getPresetConfig())
+            for (const auto& [number, amp] : config->ampConfigs)
+                if (amp != nullptr && ! (amp->elementNames.isEmpty() || amp->elementNames[0].isEmpty()))
+                    popupMenu.addItem (number, amp->name, true, number == (int) currentType);
+        return;
+    }
+
+    const auto names = catalogue->getTypeName ((_imodule_t) currentModule);
+    if (names.isEmpty())
+        return;
+
+    popupMenu.clear();
+    // The catalogue numbers these modules' types 1..count in this order.
+    for (int i = 1; i <= names.size(); ++i)
+        popupMenu.addItem (i, names[i - 1], true, i == (int) currentType);
+}
+
+bool MainContentComponent::buildEQTypeMenu()
+{
+    const auto names = Singleton<ModelerConfig>::GetInstancePtr()->getTypeName (EQ);
+    if (names.isEmpty())
+        return false;
+
+    const int tick = r9editor::currentPreset()[traits::eqModule] & typeMask;
+    popupMenu.clear();
+    for (int i = 0; i < names.size() && i < (int) traits::eqTypeNumbers.size(); ++i)
+        popupMenu.addItem (traits::eqTypeNumbers[(size_t) i], names[i], true, tick == traits::eqTypeNumbers[(size_t) i]);
+    return true;
+}
+
+void MainContentComponent::effectSelectCallback (int result, MainContentComponent* editor)
+{
+    if (result <= 0 || editor == nullptr)
+        return;
+
+    const int m = editor->currentModule;
+    const int cc = r9editor::controllerAt (m);
+    const int v = ((r9editor::currentPreset()[m] & moduleOnBit) | result) & 0xFF; // the on/off bit stays
+
+    if (cc >= 0)
+        if (auto* store = r9editor::store())
+            store->setCurrentPresetMidiCCValue ((unsigned char) cc, (unsigned char) v);
+
+    // Delivered at once: the screen shows the new type before its control change is queued.
+    juce::ZavMessageManager::postNotification (NotifyPresetChanged, nullptr, 0);
+    if (cc >= 0)
+        r9editor::sendController (cc, v);
+
+    editor->currentType = (juce::uint8) result;
+    editor->initEffectPara (true);
+    editor->updateKnobInfo();
+    editor->updateKnobPosition();
+    editor->updateEffectInfo();
+
+    if (m == AMP)
+        editor->irArea->changeAmp ((juce::uint8) result, true);
+}
+
+void MainContentComponent::initEffectPara (bool send)
+{
+    typeMemory->initEffectPara (currentModule, currentType, send);
+}
+
+//==============================================================================
+// Chain icons: select, drag, switch on or off, menus.
+
+void MainContentComponent::mouseDown (const juce::MouseEvent& event)
+{
+    if (auto* icon = chainStrip->beginPress (event))
+        selectModule (chainStrip->getModule (icon));
+}
+
+void MainContentComponent::selectModule (int module)
+{
+    // The EQ and IR icons show the amplifier's parameters.
+    if (module == EQ || module == IR)
+        module = AMP;
+    if (module < Comp || module > IR)
+        return;
+
+    currentModule = module;
+    currentType = (juce::uint8) (r9editor::currentPreset()[module] & typeMask);
+
+    updateCurrentEffectType (module);
+    initEffectPara (true);
+    updateKnobInfo();
+    updateKnobPosition();
+    updateEffectInfo();
+}
+
+void MainContentComponent::mouseDrag (const juce::MouseEvent& event)
+{
+    chainStrip->drag (event);
+}
+
+void MainContentComponent::mouseUp (const juce::MouseEvent& event)
+{
+    if (auto* icon = chainStrip->release (event))
+        toggleModule (icon);
+}
+
+void MainContentComponent::toggleModule (juce::Component* icon)
+{
+    const int m = chainStrip->getModule (icon);
+    if (m <= 0)
+        return;
+
+    const int cc = r9editor::controllerAt (m);
+    const int v = r9editor::currentPreset()[m] ^ moduleOnBit;
+    if (cc < 0)
+        return;
+
+    if (auto* store = r9editor::store())
+        store->setCurrentPresetMidiCCValue ((unsigned char) cc, (unsigned char) v);
+    updateEffectEnabled();
+    r9editor::sendController (cc, v);
+}
+
+void MainContentComponent::mouseDoubleClick (const juce::MouseEvent& event)
+{
+    auto* pressed = chainStrip->getPressedIcon();
+    if (pressed == nullptr || chainStrip->getChainIcons().isEmpty()
+        || chainStrip->findIconAt (event.getEventRelativeTo (this).getPosition()) == nullptr)
+        return;
+
+    const int m = chainStrip->getModule (pressed);
+    if (m == IR)
+    {
+        irArea->showCabParamMenu (pressed);
+    }
+    else if (m == EQ && buildEQTypeMenu())
+    {
+        popupMenu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (pressed),
+                                 juce::ModalCallbackFunction::forComponent (eqSelectCallback, this));
+    }
+}
+
+//==============================================================================
+// Preset buttons and the edit box.
+
+void MainContentComponent::clickPresetButton (int k)
+{
+    auto* store = r9editor::store();
+
+    if (editBoxToggle->getToggleState())
+    {
+        // Edit mode: the click has flipped the button; its state is preset k's enable bit.
+        if (store == nullptr)
+            return;
+        const int byte = traits::presetButtons().enableBitsByte;
+        const int previous = juce::jmax (0, store->getBlockByte (DeviceStateStore::Block::system, byte));
+        store->setBlockByte (DeviceStateStore::Block::system, byte, (juce::uint8) presetButtons->enableBitsFromButtons (previous));
+        Singleton<ZavMidiTransmission>::GetInstancePtr()->setSystemSet();
+        return;
+    }
+
+    presetButtonToggles[(size_t) k]->setToggleState (true, juce::dontSendNotification);
+    r9editor::sendProgramChange (k);
+    updatePresetState();
+
+    if (store != nullptr)
+    {
+        const DeviceStateStore::ScopedLockType sl (store->getLock());
+        PresetRecord stored;
+        if (store->copyPreset (k, stored))
+        {
+            store->setBlockByte (DeviceStateStore::Block::deviceState, traits::presetButtons().currentPresetByte, (juce::uint8) k);
+            store->setCurrentPreset (stored);
+        }
+    }
+
+    juce::ZavMessageManager::postNotification (NotifyPresetChanged, nullptr, 0);
+}

@@ -1,0 +1,130 @@
+#include "editors/MainContentComponent.h"
+
+#include "app/CommonCode.h"
+#include "editors/ChainStrip.h"
+#include "editors/MainContentComponentAccess.h"
+#include "editors/ParameterRow.h"
+#include "editors/R9EditorLayout.h"
+#include "editors/R9EditorTraits.h"
+
+// The layout of the R6/R9 editor: every child from the rule table at the present size.
+
+void MainContentComponent::resized()
+{
+    const auto l = R9EditorLayout::compute (getWidth(), getHeight());
+
+    // Label fonts follow the height.
+    boldLabelFont.setHeight (l.irLabelFontHeight);
+    for (auto* label : { irLevelLabel.get(), irHighCutLabel.get(), irLowCutLabel.get() })
+        label->setFont (boldLabelFont);
+    boldLabelFont.setHeight (l.typeNameFontHeight);
+    typeNameLabel->setFont (boldLabelFont);
+    plainLabelFont.setHeight (l.paramLabelFontHeight);
+    for (auto* label : paramLabels)
+        label->setFont (plainLabelFont);
+
+    editorBackgroundImage->setBounds (l.background);
+    fitBackground();
+    titleImage->setBounds (l.title);
+    tunerButton->setBounds (l.tuner);
+    speakerButton->setBounds (l.speaker);
+    bluetoothButton->setBounds (l.bluetooth);
+    drumLoopButton->setBounds (l.drumLoop);
+    settingsButton->setBounds (l.settings);
+
+    for (size_t k = 0; k < presetButtonToggles.size(); ++k)
+        presetButtonToggles[k]->setBounds (l.presets[k]);
+
+    resetAllButton->setBounds (l.resetAll);
+    editBoxToggle->setBounds (l.editBox);
+    saveButton->setBounds (l.save);
+    presetExportButton->setBounds (l.presetExport);
+    presetImportButton->setBounds (l.presetImport);
+    patchLevelFader->setBounds (l.patchLevelFader);
+    chainStripImage->setBounds (l.chainStrip);
+
+    // Icons at their own places first; the chain layout below moves those in the chain.
+    for (int module = Comp; module <= IR; ++module)
+        if (auto* icon = chainStrip->getIcon (module))
+            icon->setBounds (l.icons[(size_t) module]);
+
+    typeNameButton->setBounds (l.typeNameButton);
+    typeNameLabel->setBounds (l.typeNameLabel);
+
+    for (size_t k = 0; k < (size_t) rowControls; ++k)
+    {
+        knobShadowImages[k]->setBounds (l.knobShadows[k]);
+        paramKnobs[k]->setBounds (l.knobs[k]);
+        paramLabelComponents[k]->setBounds (l.paramLabels[k]);
+    }
+
+    segmentToggleA->setBounds (l.segmentControl);
+    segmentToggleB->setBounds (l.segmentControl);
+    segmentButton->setBounds (l.segmentControl);
+    if (segmentButton->imageComponent != nullptr)
+        segmentButton->imageComponent->setBounds (l.segmentControl.withZeroOrigin());
+
+    webPageButton->setBounds (l.webPage);
+    deleteIRButton->setBounds (l.deleteIR);
+    exportIRButton->setBounds (l.exportIR);
+    loadIRButton->setBounds (l.loadIR);
+    irNameButton->setBounds (l.irName);
+    spectrumView->setBounds (l.spectrum);
+    irLevelShadow->setBounds (l.irLevelShadow);
+    irLowCutShadow->setBounds (l.irLowCutShadow);
+    irHighCutShadow->setBounds (l.irHighCutShadow);
+    irLevelKnob->setBounds (l.irLevelKnob);
+    irLowCutKnob->setBounds (l.irLowCutKnob);
+    irHighCutKnob->setBounds (l.irHighCutKnob);
+    irLevelLabel->setBounds (l.irLevelLabel);
+    irLowCutLabel->setBounds (l.irLowCutLabel);
+    irHighCutLabel->setBounds (l.irHighCutLabel);
+
+    // Without a speaker panel the tuner takes the speaker button's place.
+    if (r9editor::deviceId() != R9EditorTraits::speakerDeviceId)
+        tunerButton->setBounds (l.tunerWithoutSpeaker);
+
+    chainStrip->setLimits (l.chainLeft, l.chainRight);
+    parameterRow->updateRowLimits();
+    chainStrip->updateElementIconLayout (nullptr);
+    updateKnobPosition();
+
+    layOutSidePanels();
+
+    // The thumb goes back to the place of its value at the new size.
+    patchLevelFader->setValue (patchLevelFader->getValue());
+}
+
+void MainContentComponent::fitBackground()
+{
+    // The background fills the editor (cropped to keep its proportions). It is scaled once per
+    // size here, so that a repaint only copies pixels.
+    const int w = getWidth(), h = getHeight();
+    if (! backgroundSource.isValid() || w <= 0 || h <= 0)
+        return;
+
+    const auto& shown = editorBackgroundImage->getImage();
+    if (shown.getWidth() == w && shown.getHeight() == h && shown != backgroundSource)
+        return;
+
+    juce::Image fitted (juce::Image::ARGB, w, h, true);
+    {
+        juce::Graphics g (fitted);
+        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+        const auto transform = juce::RectanglePlacement (juce::RectanglePlacement::fillDestination)
+                                   .getTransformToFit (backgroundSource.getBounds().toFloat(), fitted.getBounds().toFloat());
+        g.drawImageTransformed (backgroundSource, transform);
+    }
+    editorBackgroundImage->setImage (fitted, juce::RectanglePlacement::centred);
+}
+
+void MainContentComponent::layOutSidePanels()
+{
+    // Open panels keep their corner and take the editor's size.
+    for (int kind = 0; kind < getPanelKindCount(); ++kind)
+        if (auto* panel = getSidePanel (kind))
+            panel->setBounds (panel->getX(), panel->getY(), getWidth(), getHeight());
+
+    if (auto* progress = Singleton<CommonCode>::GetInstancePtr()->getPresetProgressPanel())
+        progress->setSize (getWidth(), getHeight());
+}

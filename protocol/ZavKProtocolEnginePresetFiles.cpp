@@ -1,0 +1,161 @@
+// K-line preset files: the 388-byte channel file (channel number, then its three scenes) and the
+// 2772-byte all-presets file (21 records of preset number and preset), with the import chain.
+#include "protocol/ZavKProtocolEngine.h"
+
+#include "app/CommonCode.h"
+#include "model/store/LocalFiles.h"
+#include "protocol/ZavPresetFile.h"
+
+using namespace dravon::protocol;
+
+namespace
+{
+constexpr int exportStepDelayMs = 5;
+
+juce::File fileInFolder (const juce::String& folder, const juce::String& name)
+{
+    // The export panel hands an absolute folder ending in "/"; anything else names no place to write.
+    if (! juce::File::isAbsolutePath (folder))
+        return {};
+    return juce::File (folder + name);
+}
+
+juce::Result refuse (const juce::Result& why)
+{
+    reportRefusal ("Import the Preset data.", "The preset file was not imported. " + why.getErrorMessage());
+    return why;
+}
+} // namespace
+
+juce::String ZavKProtocolEngine::getGroupFileName (int group) const
+{
+    return DeviceStateStore::getUserPresetName (group) + features.fileExtension;
+}
+
+void ZavKProtocolEngine::exportPresetLogic()
+{
+    if (exportQueue.isEmpty())
+        return;
+
+    const int group = exportQueue.removeAndReturn (exportQueue.size() - 1);
+
+    _PresetFile_K5 image;
+    bool complete = juce::isPositiveAndBelow (group, KLineStore::presetGroupCount);
+    if (complete)
+    {
+        StoreAccess store (*this);
+        image.channel = (juce::uint32) group;
+        for (int scene = 0; scene < KLineStore::presetGroupSize && complete; ++scene)
+            complete = store && store->copyPreset (group * KLineStore::presetGroupSize + scene, image.presets[scene]);
+    }
+
+    const auto target = fileInFolder (exportFolder, getGroupFileName (group));
+    if (complete && target != juce::File())
+        LocalFiles::replaceFileContent (target, &image, sizeof (image));
+
+    defer ([this]
+    {
+        exportPresetLogic();
+        Singleton<CommonCode>::GetInstancePtr()->addPresetProgress();
+    }, exportStepDelayMs);
+}
+
+void ZavKProtocolEngine::exportAllPresetLogic()
+{
+    auto image = std::make_unique<_AllPresetFile_K5>();
+    bool complete = true;
+    {
+        StoreAccess store (*this);
+        complete = store && store->getPresetCount() == KLineStore::presetCount;
+        for (int i = 0; i < KLineStore::presetCount && complete; ++i)
+        {
+            image->records[i].index = (juce::uint32) i;
+            complete = store->copyPreset (i, image->records[i].preset);
+        }
+    }
+
+    for (int i = 0; i < KLineStore::presetCount; ++i)
+        defer ([] { Singleton<CommonCode>::GetInstancePtr()->addPresetProgress(); }, exportStepDelayMs * i);
+
+    // Without a whole store there is nothing true to write.
+    const auto target = fileInFolder (exportFolder, getAllPresetsFileName());
+    if (complete && target != juce::File())
+        LocalFiles::replaceFileContent (target, image.get(), sizeof (*image));
+}
+
+juce::Result ZavKProtocolEngine::importAllPresetList (juce::File& file)
+{
+    juce::MemoryBlock data;
+    auto result = readWholeFile (file, (int64_t) sizeof (_AllPresetFile_K5), data);
+    if (result.failed())
+        return refuse (result);
+
+    // Every record must name a preset of the amplifier; a crafted file is refused whole.
+    _AllPresetFile_K5 image;
+    std::memcpy (&image, data.getData(), sizeof (image));
+    for (int i = 0; i < KLineStore::presetCount; ++i)
+        if (image.records[i].index >= (juce::uint32) KLineStore::presetCount)
+            return refuse (juce::Result::fail ("Record " + juce::String (i + 1) + " names preset "
+                                               + juce::String ((juce::int64) image.records[i].index + 1)
+                                               + ", but this amplifier has only 21 presets."));
+
+    Singleton<CommonCode>::GetInstancePtr()->showPresetProgressPanel ((short) KLineStore::presetCount,
+                                                                     ZavPresetProgressPanel::importToDevice);
+
+    importBuffer.allocate (sizeof (image), false);
+    std::memcpy (importBuffer, &image, sizeof (image));
+    importIndex = 0;
+
+    importAllPresetLogic();
+    return juce::Result::ok();
+}
+
+void ZavKProtocolEngine::importAllPresetLogic()
+{
+    singleImport = false;
+    chainStep = [this] { importAllPresetLogic(); };
+
+    if (importBuffer == nullptr || importIndex < 0 || importIndex >= KLineStore::presetCount)
+    {
+        importIndex = -1;
+        return;
+    }
+
+    _AllPresetFile_K5::Record record;
+    std::memcpy (&record, importBuffer + (size_t) importIndex * sizeof (record), sizeof (record));
+    ++importIndex;
+
+    if (record.index >= (juce::uint32) KLineStore::presetCount)
+    {
+        importIndex = -1;
+        return;
+    }
+
+    sendLoadPreset (&record.preset, (unsigned char) record.index);
+}
+
+juce::Result ZavKProtocolEngine::importPreset (int channel, juce::File& file)
+{
+    singleImport = true;
+
+    if (! juce::isPositiveAndBelow (channel, KLineStore::presetGroupCount))
+        return refuse (juce::Result::fail ("There is no channel " + juce::String (channel + 1) + "."));
+
+    juce::MemoryBlock data;
+    auto result = readWholeFile (file, (int64_t) sizeof (_PresetFile_K5), data);
+    if (result.failed())
+        return refuse (result);
+
+    // The channel stored in the file is not used, but a file we could have written names one.
+    _PresetFile_K5 image;
+    std::memcpy (&image, data.getData(), sizeof (image));
+    if (image.channel >= (juce::uint32) KLineStore::presetGroupCount)
+        return refuse (juce::Result::fail ("This is not a channel preset file."));
+
+    // Last scene first; the link sends each write once the one before it was answered.
+    const int base = channel * KLineStore::presetGroupSize;
+    for (int scene = KLineStore::presetGroupSize - 1; scene >= 0; --scene)
+        sendLoadPreset (&image.presets[scene], (unsigned char) (base + scene));
+
+    return juce::Result::ok();
+}

@@ -1,0 +1,227 @@
+// IR import, delete and export of the IR area against the simulated R9, through the real link and
+// protocol, with the file dialogs answered through the seam.
+#include "tests/editors/IRAreaTestSupport.h"
+#include "tests/editors/IRImportTestSupport.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/ProtocolHarness.h"
+
+#include "editors/FileChooserSeam.h"
+#include "model/store/UserData.h"
+#include "protocol/ZavMidiTransmission.h"
+
+#include <gtest/gtest.h>
+
+using namespace dravon;
+using namespace dravon::test;
+using namespace dravon::test::ir;
+
+namespace
+{
+// Hands the bus's notifications to the area, as the editor does.
+struct AreaForwarder : juce::ZavMessageManagerListener
+{
+    explicit AreaForwarder (CabinetIRArea& a) : area (a) { juce::ZavMessageManager::getInstance()->addListener (this); }
+    ~AreaForwarder() override
+    {
+        if (auto* bus = juce::ZavMessageManager::manager.load())
+            bus->remove (this);
+    }
+    void handleNotification (int id, void* data, int size) override { area.handleNotification (id, data, size); }
+
+    CabinetIRArea& area;
+};
+
+class IRSlotsR9 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        editor = std::make_unique<ConnectedEditor> (sim::ModelCode::R9);
+        ASSERT_TRUE (editor->waitForConnection());
+        store = UserData::GetInstancePtr();
+
+        auto hooks = makeCabinetIRHooksR6R9();
+        hooks.reportImportFailure = [this] (const juce::String& m) { failures.push_back (m); };
+        area = std::make_unique<CabinetIRArea> (controls.parts(), cabinetIRTraitsR6R9(), hooks);
+        forwarder = std::make_unique<AreaForwarder> (*area);
+
+        folder = makeUniqueTempFolder ("dravon-irslots");
+        folder.createDirectory();
+        editor->amp().clearTraffic();
+        notes.clear();
+    }
+
+    void TearDown() override
+    {
+        forwarder.reset();
+        area.reset();
+        editor.reset();
+        folder.deleteRecursively();
+    }
+
+    void setIRByte (int value) { store->setBlockByte (DeviceStateStore::Block::currentPreset, 9, (juce::uint8) value); }
+
+    // Answers the next dialog later, when the test says so.
+    struct HeldDialog
+    {
+        std::vector<FileChooserRequest> requests;
+        FileChooserDone done;
+    };
+    FileChooserSeam::Handler holdInto (HeldDialog& held)
+    {
+        return [&held] (const FileChooserRequest& r, FileChooserDone d) { held.requests.push_back (r); held.done = std::move (d); };
+    }
+
+    std::unique_ptr<ConnectedEditor> editor;
+    UserData* store = nullptr;
+    IRAreaControls controls;
+    std::unique_ptr<CabinetIRArea> area;
+    std::unique_ptr<AreaForwarder> forwarder;
+    NotificationRecorder notes;
+    std::vector<juce::String> failures;
+    juce::File folder;
+};
+} // namespace
+
+TEST_F (IRSlotsR9, ImportUploadsToTheSlotChosenAtTheStartAndCachesAfterTheAcknowledgement)
+{
+    const auto wav = folder.getChildFile ("Room.A.wav");
+    ASSERT_TRUE (writeWav (wav, decayingClick (3000), 44100.0));
+
+    HeldDialog dialog;
+    FileChooserSeam::ScopedOverride seam (holdInto (dialog));
+
+    setIRByte (0x40 | 37); // user slot 37, 0-based 36
+    area->loadIRClicked();
+    ASSERT_EQ (dialog.requests.size(), 1u);
+    EXPECT_EQ (dialog.requests[0].title, "Choose a wav file to load.");
+    EXPECT_EQ (dialog.requests[0].patterns, "*.wav");
+    EXPECT_FALSE (dialog.requests[0].isSave());
+
+    // The user moves to another slot while the dialog is open.
+    setIRByte (0x40 | 41);
+    dialog.done (wav);
+
+    ASSERT_EQ (area->getPendingImports().size(), 1);
+    EXPECT_EQ (store->loadLocalIRData (36).used, 0u); // nothing cached before the device acknowledges
+    EXPECT_EQ (store->getIRName (36), "37.Room.A");
+    EXPECT_EQ (notes.count (NotifyIRSpectrumData), 0); // the screen shows another slot
+    const auto uploaded = area->getPendingImports().oldest()->samples;
+
+    ASSERT_TRUE (editor->settle());
+
+    const auto sent = editor->sentByEditor();
+    ASSERT_EQ (sent.size(), 65u);
+    for (size_t i = 0; i < 64; ++i)
+    {
+        ASSERT_TRUE (isFrame (sent[i], 0x10, 0x01) && sent[i].size() == 205) << i;
+        EXPECT_EQ (sent[i][7], 36 << 1) << i; // packed slot 36
+    }
+    EXPECT_TRUE (isFrame (sent[64], 0x09, 0x01));
+    EXPECT_EQ (sent[64].size(), 61u);
+    EXPECT_EQ (sent[64][6], 36);
+
+    const auto state = editor->amp().stateSnapshot();
+    EXPECT_EQ (juce::String ((const char*) state.irSlots[36].name.data()), "Room.A");
+    EXPECT_EQ (state.irSlots[36].samples[2047], uploaded[2047]);
+
+    const auto cached = store->loadLocalIRData (36);
+    EXPECT_EQ (cached.used, 1u);
+    EXPECT_STREQ (cached.name, "Room.A");
+    for (size_t i = 0; i < uploaded.size(); ++i)
+        ASSERT_EQ (cached.samples[i], state.irSlots[36].samples[i]) << i;
+    EXPECT_EQ (area->getPendingImports().size(), 0);
+    EXPECT_TRUE (failures.empty());
+}
+
+TEST_F (IRSlotsR9, ImportIntoTheCurrentSlotShowsTheNewCurveAtOnce)
+{
+    const auto wav = folder.getChildFile ("Hall.wav");
+    ASSERT_TRUE (writeWav (wav, decayingClick (1500), 48000.0));
+    FileChooserSeam::ScopedOverride seam ([&] (const FileChooserRequest&, FileChooserDone done) { done (wav); });
+
+    setIRByte (40);
+    area->loadIRClicked();
+    ASSERT_EQ (notes.count (NotifyIRSpectrumData), 1);
+    EXPECT_EQ (controls.spectrum.samples[2047], area->getPendingImports().oldest()->samples[2047]);
+    ASSERT_TRUE (editor->settle());
+    EXPECT_EQ (store->loadLocalIRData (39).used, 1u);
+}
+
+TEST_F (IRSlotsR9, RefusedImportsSendNothing)
+{
+    const auto silent = folder.getChildFile ("silence.wav");
+    ASSERT_TRUE (writeWav (silent, std::vector<float> (2048, 0.0f), 48000.0));
+    int asked = 0;
+    juce::File answer;
+    FileChooserSeam::ScopedOverride seam ([&] (const FileChooserRequest&, FileChooserDone done) { ++asked; done (answer); });
+
+    const struct { const char* what; int irByte; juce::File file; int dialogs; std::vector<juce::String> failures; } cases[] = {
+        { "factory slot", 3, silent, 0, {} },
+        { "no IR", 0, silent, 0, {} },
+        { "cancelled", 40, juce::File(), 1, {} },
+        { "silent file", 40, silent, 1, { IRImport::silentBandText() } },
+    };
+
+    for (const auto& c : cases)
+    {
+        asked = 0;
+        failures.clear();
+        answer = c.file;
+        setIRByte (c.irByte);
+        area->loadIRClicked();
+        EXPECT_EQ (asked, c.dialogs) << c.what;
+        EXPECT_EQ (failures, c.failures) << c.what;
+    }
+
+    ASSERT_TRUE (editor->settle());
+    EXPECT_TRUE (editor->sentByEditor().empty());
+    EXPECT_EQ (area->getPendingImports().size(), 0);
+}
+
+TEST_F (IRSlotsR9, DeleteSendsTheSlotsFrame)
+{
+    for (int irByte : { 3, 0 }) // factory slot, no IR: nothing
+    {
+        setIRByte (irByte);
+        area->deleteIRClicked();
+    }
+
+    setIRByte (0x25); // slot 37, module off
+    area->deleteIRClicked();
+    ASSERT_TRUE (editor->settle());
+
+    const auto sent = editor->sentByEditor();
+    ASSERT_EQ (sent.size(), 1u);
+    EXPECT_EQ (sent[0], (Bytes { 0xF0, 0x43, 0x58, 0x70, 0x16, 0x01, 0x24, 0, 0, 0, 0, 0, 0, 0, 0xF7 }));
+    EXPECT_EQ (notes.count (NotifyIRDeleted), 1);
+}
+
+TEST_F (IRSlotsR9, ExportWritesTheChosenFile)
+{
+    const auto& used = sim::factoryUserIRSlots();
+    ASSERT_FALSE (used.empty());
+    const int slot = used.front();
+
+    const auto target = folder.getChildFile ("exported.wav");
+    std::vector<FileChooserRequest> requests;
+    FileChooserSeam::ScopedOverride seam ([&] (const FileChooserRequest& r, FileChooserDone done)
+    {
+        requests.push_back (r);
+        done (target);
+    });
+
+    setIRByte (0x40 | (slot + 1));
+    area->exportIRClicked();
+    ASSERT_TRUE (editor->settle());
+
+    ASSERT_EQ (requests.size(), 1u);
+    EXPECT_TRUE (requests[0].isSave());
+    ASSERT_TRUE (target.existsAsFile());
+    EXPECT_GE (target.getSize(), (juce::int64) (2048 * 4));
+
+    int readFrames = 0;
+    for (const auto& m : editor->sentByEditor())
+        readFrames += isFrame (m, 0x10, 0x00) ? 1 : 0;
+    EXPECT_EQ (readFrames, 64);
+}

@@ -1,0 +1,76 @@
+// The R6/R9 editor's texts are in all three string tables under the keys the editor uses.
+
+#include <gtest/gtest.h>
+
+#include "app/LanguageManager.h"
+
+namespace
+{
+class EditorTexts : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        manager().setType (LanguageEnglish);
+        manager().updateCurrentLanguage();
+    }
+    static LanguageManager& manager() { return *LanguageManager::GetInstancePtr(); }
+};
+
+struct Text
+{
+    const char* key;
+    const char* simplified; // UTF-8
+    const char* traditional;
+};
+
+const juce::String firmwareKey ("The device's current firmware version is older and not compatible with APP, please "
+                                "use DFU updater to do firmware update.\n\n(You can get the newest firmware from the "
+                                "product page, please follow the update guide.)");
+
+TEST_F (EditorTexts, EveryEditorTextIsTranslated)
+{
+    const Text texts[] {
+        { "Hz", "Hz", "Hz" },
+        { "dB", "dB", "dB" },
+        { "GAIN", "增益", "增益" },
+        { "MASTER", "总音量", "總音量" },
+        { "BASS", "低音", "低音" },
+        { "MIDDLE", "中音", "中音" },
+        { "TREBLE", "高音", "高音" },
+        { "BRIGHT", "明亮", "明亮" },
+        { "BIAS", "偏压", "偏壓" },
+        { "Choose a wav file to load.", "选择要载入的 WAV 文件。", "選擇要載入的 WAV 檔案。" },
+        { "Import the Preset data.", "导入预设数据。", "匯入預設資料。" },
+        { "Save As IR File", "IR 文件另存为", "IR 檔案另存為" },
+        { "sample rate error", "采样率错误", "取樣率錯誤" },
+        { "file format error", "文件格式错误", "檔案格式錯誤" },
+        { "The IR file holds no sound in its level band.", "该 IR 文件在电平频段内没有声音。",
+          "該 IR 檔案在電平頻段內沒有聲音。" },
+    };
+    for (const auto& t : texts)
+    {
+        manager().setType (LanguageSimplifiedChinese);
+        EXPECT_EQ (juce::translate (t.key), juce::String::fromUTF8 (t.simplified)) << t.key;
+        manager().setType (LanguageTraditionalChinese);
+        EXPECT_EQ (juce::translate (t.key), juce::String::fromUTF8 (t.traditional)) << t.key;
+        manager().setType (LanguageEnglish);
+        EXPECT_EQ (juce::translate (t.key), juce::String (t.key)) << t.key;
+    }
+}
+
+// The firmware message spans paragraphs: the key's line breaks must survive the table format.
+TEST_F (EditorTexts, MultiLineFirmwareMessageIsFoundByItsRealLineBreaks)
+{
+    for (auto type : { LanguageSimplifiedChinese, LanguageTraditionalChinese })
+    {
+        manager().setType (type);
+        const auto text = juce::translate (firmwareKey);
+        EXPECT_NE (text, firmwareKey) << "language " << type;
+        EXPECT_TRUE (text.contains ("\n\n")) << "language " << type;
+        EXPECT_TRUE (text.contains ("DFU")) << "language " << type;
+    }
+    manager().setType (LanguageEnglish);
+    EXPECT_EQ (juce::translate (firmwareKey), firmwareKey);
+}
+} // namespace
