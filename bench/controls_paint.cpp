@@ -1,10 +1,7 @@
 // Paint time of the knob (72 x 73, the editors' parameter knobs) and of the frequency-response
 // view (687 x 294, the R6/R9 editor's IR plot), each drawn into an image as the window would.
 
-#include <benchmark/benchmark.h>
-
-#include <juce_gui_basics/juce_gui_basics.h>
-
+#include "bench/BenchSupport.h"
 #include "controls/ControlImages.h"
 #include "controls/IRCutTables.h"
 #include "controls/ZavKnob.h"
@@ -23,15 +20,11 @@ void BM_KnobPaint (benchmark::State& state)
     knob.setFilmstripImage (ControlImages::get (ControlImages::knobFilmstripLarge));
     knob.setBounds (0, 0, 72, 73);
 
-    juce::Image canvas (juce::Image::ARGB, 72, 73, true);
-    float v = 0.0f;
-    for (auto _ : state)
-    {
-        knob.setValue (v, false);
-        v = v >= 100.0f ? 0.0f : v + 1.0f;
-        juce::Graphics g (canvas);
+    dravon::bench::ValueSweep sweep;
+    dravon::bench::paintEveryIteration (state, 72, 73, [&] (juce::Graphics& g) {
+        knob.setValue (sweep.next(), false);
         knob.paint (g);
-    }
+    });
 }
 BENCHMARK (BM_KnobPaint)->Unit (benchmark::kMicrosecond);
 
@@ -48,22 +41,12 @@ void BM_SpectrumPaint (benchmark::State& state)
     std::copy (highCutDBTable[60], highCutDBTable[60] + view.highCutDB.size(), view.highCutDB.begin());
     view.irLevel = 50;
 
-    juce::Image canvas (juce::Image::ARGB, 687, 294, true);
-    for (auto _ : state)
-    {
-        juce::Graphics g (canvas);
-        view.paint (g);
-    }
+    dravon::bench::paintEveryIteration (state, 687, 294, [&] (juce::Graphics& g) { view.paint (g); });
 }
 BENCHMARK (BM_SpectrumPaint)->Unit (benchmark::kMicrosecond);
 } // namespace
 
 int main (int argc, char** argv)
 {
-    // The GUI side of JUCE (fonts, images) lives for the whole run and is shut down before exit.
-    juce::ScopedJuceInitialiser_GUI gui;
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravon::bench::runWithJuceGui (argc, argv);
 }

@@ -1,10 +1,7 @@
 // Paint time of the R6/R9 editor at 976 x 794 with the software renderer: the whole screen (goal
 // under 8 ms, half a 60 Hz frame), and the area a knob drag repaints (goal under 2 ms).
 
-#include <benchmark/benchmark.h>
-
-#include <juce_gui_basics/juce_gui_basics.h>
-
+#include "bench/BenchSupport.h"
 #include "editors/MainContentComponent.h"
 #include "model/catalogue/ModelerConfig.h"
 
@@ -29,12 +26,9 @@ struct R9Editor
 void BM_EditorFullRepaint (benchmark::State& state)
 {
     R9Editor e;
-    juce::Image canvas (juce::Image::ARGB, 976, 794, true, juce::SoftwareImageType());
-    for (auto _ : state)
-    {
-        juce::Graphics g (canvas);
+    dravon::bench::paintEveryIteration (state, 976, 794, [&] (juce::Graphics& g) {
         e.editor->paintEntireComponent (g, true);
-    }
+    });
 }
 BENCHMARK (BM_EditorFullRepaint)->Unit (benchmark::kMillisecond);
 
@@ -45,28 +39,19 @@ void BM_EditorKnobDragRepaint (benchmark::State& state)
     knob.setVisible (true);
     knob.setComponentID ("23");
     const auto area = knob.getBounds();
-    juce::Image canvas (juce::Image::ARGB, 976, 794, true, juce::SoftwareImageType());
-    float v = 0.0f;
-    for (auto _ : state)
-    {
+    dravon::bench::ValueSweep sweep;
+    dravon::bench::paintEveryIteration (state, 976, 794, [&] (juce::Graphics& g) {
         // One drag step: the value changes (the editor handles it as an edit), the knob's area
         // is drawn again with everything beneath it.
-        knob.setValue (v, true);
-        v = v >= 100.0f ? 0.0f : v + 1.0f;
-        juce::Graphics g (canvas);
+        knob.setValue (sweep.next(), true);
         g.reduceClipRegion (area);
         e.editor->paintEntireComponent (g, true);
-    }
+    });
 }
 BENCHMARK (BM_EditorKnobDragRepaint)->Unit (benchmark::kMicrosecond);
 } // namespace
 
 int main (int argc, char** argv)
 {
-    juce::ScopedJuceInitialiser_GUI gui;
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Singleton<ModelerConfig>::DeleteInstance();
-    return 0;
+    return dravon::bench::runWithJuceGui (argc, argv, [] { Singleton<ModelerConfig>::DeleteInstance(); });
 }

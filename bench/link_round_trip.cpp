@@ -1,8 +1,9 @@
 // The link's speed: one request's round trip through the queue, a virtual device that answers at
 // once and the reply matcher; and the CPU an idle, connected link costs.
 
-#include <benchmark/benchmark.h>
 #include <zav_link/zav_link.h>
+
+#include "bench/BenchSupport.h"
 
 #include <sys/resource.h>
 
@@ -124,11 +125,5 @@ BENCHMARK (BM_IdleLinkCpu)->Iterations (1)->UseRealTime()->Unit (benchmark::kMil
 
 int main (int argc, char** argv)
 {
-    juce::ScopedJuceInitialiser_GUI juce;
-    benchmark::Initialize (&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments (argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravon::bench::runWithJuceGui (argc, argv);
 }

@@ -122,74 +122,50 @@ void MainContentComponent::createChildren()
     using Placement = juce::RectanglePlacement;
     const juce::Colour valueColour (0xFFAAFFBC);
 
-    auto add = [this] (juce::Component& child) { addAndMakeVisible (child); };
+    // Each child is shown as it is made: the order below is the stacking order.
+    auto adopt = [this] (auto made)
+    {
+        addAndMakeVisible (*made);
+        return made;
+    };
 
     backgroundSource = findByNumber (traits::backgroundPicture);
-    editorBackgroundImage = makePicture (traits::backgroundPicture, Placement::fillDestination);
-    add (*editorBackgroundImage);
+    editorBackgroundImage = adopt (makePicture (traits::backgroundPicture, Placement::fillDestination));
 
-    irHighCutShadow = makePicture (traits::knobShadowPicture, Placement::stretchToFit);
-    irLowCutShadow = makePicture (traits::knobShadowPicture, Placement::stretchToFit);
-    irLevelShadow = makePicture (traits::knobShadowPicture, Placement::stretchToFit);
-    add (*irHighCutShadow);
-    add (*irLowCutShadow);
-    add (*irLevelShadow);
+    irHighCutShadow = adopt (makePicture (traits::knobShadowPicture, Placement::stretchToFit));
+    irLowCutShadow = adopt (makePicture (traits::knobShadowPicture, Placement::stretchToFit));
+    irLevelShadow = adopt (makePicture (traits::knobShadowPicture, Placement::stretchToFit));
 
-    irHighCutLabel = makeLabel (TRANS ("Hz"), valueColour);
-    irLowCutLabel = makeLabel (TRANS ("Hz"), valueColour);
-    irLevelLabel = makeLabel (TRANS ("dB"), valueColour);
-    add (*irHighCutLabel);
-    add (*irLowCutLabel);
-    add (*irLevelLabel);
+    irHighCutLabel = adopt (makeLabel (TRANS ("Hz"), valueColour));
+    irLowCutLabel = adopt (makeLabel (TRANS ("Hz"), valueColour));
+    irLevelLabel = adopt (makeLabel (TRANS ("dB"), valueColour));
 
     const auto filmstrip = findByNumber (traits::knobFilmstripPicture); // one decoded strip for all ten knobs
 
-    irHighCutKnob = std::make_unique<ZavKnob>();
-    irLowCutKnob = std::make_unique<ZavKnob>();
-    irLevelKnob = std::make_unique<ZavKnob>();
-    add (*irHighCutKnob);
-    add (*irLowCutKnob);
-    add (*irLevelKnob);
+    irHighCutKnob = adopt (std::make_unique<ZavKnob>());
+    irLowCutKnob = adopt (std::make_unique<ZavKnob>());
+    irLevelKnob = adopt (std::make_unique<ZavKnob>());
 
     for (auto& shadow : knobShadowImages)
-    {
-        shadow = makePicture (traits::knobShadowPicture, Placement::stretchToFit);
-        add (*shadow);
-    }
+        shadow = adopt (makePicture (traits::knobShadowPicture, Placement::stretchToFit));
 
     for (auto& knob : paramKnobs)
-    {
-        knob = std::make_unique<ZavKnob>();
-        add (*knob);
-    }
+        knob = adopt (std::make_unique<ZavKnob>());
 
     static const char* const rowNames[] { "GAIN", "MASTER", "BASS", "MIDDLE", "TREBLE", "BRIGHT", "BIAS" };
     for (size_t i = 0; i < paramLabelComponents.size(); ++i)
-    {
-        paramLabelComponents[i] = makeLabel (TRANS (rowNames[i]), juce::Colours::white);
-        add (*paramLabelComponents[i]);
-    }
+        paramLabelComponents[i] = adopt (makeLabel (TRANS (rowNames[i]), juce::Colours::white));
 
-    settingsButton = makeImageButton (traits::settingsPictures, this);
-    add (*settingsButton);
+    settingsButton = adopt (makeImageButton (traits::settingsPictures, this));
+    irNameButton = adopt (std::make_unique<juce::TextButtonWithIcon> (juce::String(), this));
+    spectrumView = adopt (std::make_unique<ZavSpectrumComponent>());
 
-    irNameButton = std::make_unique<juce::TextButtonWithIcon> (juce::String(), this);
-    add (*irNameButton);
+    loadIRButton = adopt (makeImageButton (traits::loadPictures, this));
+    deleteIRButton = adopt (makeImageButton (traits::deletePictures, this));
+    exportIRButton = adopt (makeImageButton (traits::exportPictures, this));
+    saveButton = adopt (makeImageButton (traits::exportPictures, this));
 
-    spectrumView = std::make_unique<ZavSpectrumComponent>();
-    add (*spectrumView);
-
-    loadIRButton = makeImageButton (traits::loadPictures, this);
-    deleteIRButton = makeImageButton (traits::deletePictures, this);
-    exportIRButton = makeImageButton (traits::exportPictures, this);
-    saveButton = makeImageButton (traits::exportPictures, this);
-    add (*loadIRButton);
-    add (*deleteIRButton);
-    add (*exportIRButton);
-    add (*saveButton);
-
-    chainStripImage = makePicture (traits::chainStripPicture, Placement::centred);
-    add (*chainStripImage);
+    chainStripImage = adopt (makePicture (traits::chainStripPicture, Placement::centred));
 
     // Icons show their on pictures until the first refresh; their own component ids are the
     // module numbers (set by the chain strip).
@@ -199,9 +175,7 @@ void MainContentComponent::createChildren()
         for (const auto& entry : traits::chainStrip().icons)
             if (entry.module == module)
                 on = entry.onPicture;
-        auto picture = makePicture (on, Placement::centred);
-        add (*picture);
-        return picture;
+        return adopt (makePicture (on, Placement::centred));
     };
 
     compIcon = icon (Comp);
@@ -212,59 +186,34 @@ void MainContentComponent::createChildren()
     efxIcon = icon (EFX);
     reverbIcon = icon (Reverb);
 
-    presetExportButton = makeImageButton (traits::presetExportPictures, this);
-    presetImportButton = makeImageButton (traits::loadPictures, this);
-    drumLoopButton = makeImageButton (traits::drumLoopPictures, this);
-    add (*presetExportButton);
-    add (*presetImportButton);
-    add (*drumLoopButton);
+    presetExportButton = adopt (makeImageButton (traits::presetExportPictures, this));
+    presetImportButton = adopt (makeImageButton (traits::loadPictures, this));
+    drumLoopButton = adopt (makeImageButton (traits::drumLoopPictures, this));
 
     delayIcon = icon (Delay);
     modIcon = icon (Mod);
 
-    segmentToggleA = makeToggle (traits::segmentToggleAPictures, this);
-    add (*segmentToggleA);
+    segmentToggleA = adopt (makeToggle (traits::segmentToggleAPictures, this));
 
     for (size_t k = 0; k < presetButtonToggles.size(); ++k)
-    {
-        presetButtonToggles[k] = makeToggle (traits::presetButtonPictures ((int) k), this);
-        add (*presetButtonToggles[k]);
-    }
+        presetButtonToggles[k] = adopt (makeToggle (traits::presetButtonPictures ((int) k), this));
 
-    editBoxToggle = makeToggle (traits::editBoxPictures, this);
-    add (*editBoxToggle);
+    editBoxToggle = adopt (makeToggle (traits::editBoxPictures, this));
+    bluetoothButton = adopt (makeImageButton (traits::bluetoothPictures, this));
 
-    bluetoothButton = makeImageButton (traits::bluetoothPictures, this);
-    add (*bluetoothButton);
-
-    typeNameButton = makeImageButton ({ traits::bannerPicture (AMP), 0, 0 }, this);
+    typeNameButton = adopt (makeImageButton ({ traits::bannerPicture (AMP), 0, 0 }, this));
     bannerPicture = traits::bannerPicture (AMP);
-    add (*typeNameButton);
 
-    segmentToggleB = makeToggle (traits::segmentToggleBPictures, this);
-    add (*segmentToggleB);
+    segmentToggleB = adopt (makeToggle (traits::segmentToggleBPictures, this));
+    segmentButton = adopt (std::make_unique<ZavPlistButton>());
+    typeNameLabel = adopt (makeLabel ({}, juce::Colours::white));
+    resetAllButton = adopt (makeImageButton (traits::resetAllPictures, this));
+    titleImage = adopt (makePicture (traits::titlePicture (-1), Placement::centred));
+    patchLevelFader = adopt (std::make_unique<ZavFaderComponent>());
 
-    segmentButton = std::make_unique<ZavPlistButton>();
-    add (*segmentButton);
-
-    typeNameLabel = makeLabel ({}, juce::Colours::white);
-    add (*typeNameLabel);
-
-    resetAllButton = makeImageButton (traits::resetAllPictures, this);
-    add (*resetAllButton);
-
-    titleImage = makePicture (traits::titlePicture (-1), Placement::centred);
-    add (*titleImage);
-
-    patchLevelFader = std::make_unique<ZavFaderComponent>();
-    add (*patchLevelFader);
-
-    speakerButton = makeImageButton (traits::speakerPictures, this);
-    webPageButton = makeImageButton (traits::webPagePictures, this);
-    tunerButton = makeImageButton (traits::tunerPictures, this);
-    add (*speakerButton);
-    add (*webPageButton);
-    add (*tunerButton);
+    speakerButton = adopt (makeImageButton (traits::speakerPictures, this));
+    webPageButton = adopt (makeImageButton (traits::webPagePictures, this));
+    tunerButton = adopt (makeImageButton (traits::tunerPictures, this));
 
     // The pictures under and between the controls take no clicks: the editor hit-tests the icons.
     for (juce::Component* c : { (juce::Component*) editorBackgroundImage.get(), (juce::Component*) chainStripImage.get(),

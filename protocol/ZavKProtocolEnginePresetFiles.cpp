@@ -10,20 +10,15 @@ using namespace dravon::protocol;
 
 namespace
 {
-constexpr int exportStepDelayMs = 5;
-
-juce::File fileInFolder (const juce::String& folder, const juce::String& name)
+// Reads a file of exactly sizeof (Image) bytes into `image`; otherwise explains why not.
+template <typename Image>
+juce::Result readFileImage (const juce::File& file, Image& image)
 {
-    // The export panel hands an absolute folder ending in "/"; anything else names no place to write.
-    if (! juce::File::isAbsolutePath (folder))
-        return {};
-    return juce::File (folder + name);
-}
-
-juce::Result refuse (const juce::Result& why)
-{
-    reportRefusal ("Import the Preset data.", "The preset file was not imported. " + why.getErrorMessage());
-    return why;
+    juce::MemoryBlock data;
+    auto result = readWholeFile (file, (int64_t) sizeof (Image), data);
+    if (result.wasOk())
+        std::memcpy (&image, data.getData(), sizeof (Image));
+    return result;
 }
 } // namespace
 
@@ -49,7 +44,7 @@ void ZavKProtocolEngine::exportPresetLogic()
             complete = store && store->copyPreset (group * KLineStore::presetGroupSize + scene, image.presets[scene]);
     }
 
-    const auto target = fileInFolder (exportFolder, getGroupFileName (group));
+    const auto target = exportTarget (exportFolder, getGroupFileName (group));
     if (complete && target != juce::File())
         LocalFiles::replaceFileContent (target, &image, sizeof (image));
 
@@ -78,33 +73,25 @@ void ZavKProtocolEngine::exportAllPresetLogic()
         defer ([] { Singleton<CommonCode>::GetInstancePtr()->addPresetProgress(); }, exportStepDelayMs * i);
 
     // Without a whole store there is nothing true to write.
-    const auto target = fileInFolder (exportFolder, getAllPresetsFileName());
+    const auto target = exportTarget (exportFolder, getAllPresetsFileName());
     if (complete && target != juce::File())
         LocalFiles::replaceFileContent (target, image.get(), sizeof (*image));
 }
 
 juce::Result ZavKProtocolEngine::importAllPresetList (juce::File& file)
 {
-    juce::MemoryBlock data;
-    auto result = readWholeFile (file, (int64_t) sizeof (_AllPresetFile_K5), data);
-    if (result.failed())
-        return refuse (result);
+    _AllPresetFile_K5 image;
+    if (const auto result = readFileImage (file, image); result.failed())
+        return refusePresetImport (result);
 
     // Every record must name a preset of the amplifier; a crafted file is refused whole.
-    _AllPresetFile_K5 image;
-    std::memcpy (&image, data.getData(), sizeof (image));
     for (int i = 0; i < KLineStore::presetCount; ++i)
         if (image.records[i].index >= (juce::uint32) KLineStore::presetCount)
-            return refuse (juce::Result::fail ("Record " + juce::String (i + 1) + " names preset "
+            return refusePresetImport (juce::Result::fail ("Record " + juce::String (i + 1) + " names preset "
                                                + juce::String ((juce::int64) image.records[i].index + 1)
                                                + ", but this amplifier has only 21 presets."));
 
-    Singleton<CommonCode>::GetInstancePtr()->showPresetProgressPanel ((short) KLineStore::presetCount,
-                                                                     ZavPresetProgressPanel::importToDevice);
-
-    importBuffer.allocate (sizeof (image), false);
-    std::memcpy (importBuffer, &image, sizeof (image));
-    importIndex = 0;
+    beginAllPresetsImport (&image, sizeof (image), KLineStore::presetCount);
 
     importAllPresetLogic();
     return juce::Result::ok();
@@ -139,18 +126,15 @@ juce::Result ZavKProtocolEngine::importPreset (int channel, juce::File& file)
     singleImport = true;
 
     if (! juce::isPositiveAndBelow (channel, KLineStore::presetGroupCount))
-        return refuse (juce::Result::fail ("There is no channel " + juce::String (channel + 1) + "."));
+        return refusePresetImport (juce::Result::fail ("There is no channel " + juce::String (channel + 1) + "."));
 
-    juce::MemoryBlock data;
-    auto result = readWholeFile (file, (int64_t) sizeof (_PresetFile_K5), data);
-    if (result.failed())
-        return refuse (result);
+    _PresetFile_K5 image;
+    if (const auto result = readFileImage (file, image); result.failed())
+        return refusePresetImport (result);
 
     // The channel stored in the file is not used, but a file we could have written names one.
-    _PresetFile_K5 image;
-    std::memcpy (&image, data.getData(), sizeof (image));
     if (image.channel >= (juce::uint32) KLineStore::presetGroupCount)
-        return refuse (juce::Result::fail ("This is not a channel preset file."));
+        return refusePresetImport (juce::Result::fail ("This is not a channel preset file."));
 
     // Last scene first; the link sends each write once the one before it was answered.
     const int base = channel * KLineStore::presetGroupSize;

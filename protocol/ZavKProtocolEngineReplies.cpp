@@ -1,5 +1,5 @@
-// Reply matchers of the K line. Positions are the framing's: data starts at byte 6 in the first
-// framing and at byte 7 in the second.
+// Reply matchers of the K line beyond the shared ones. Positions are the framing's: data starts
+// at byte 6 in the first framing and at byte 7 in the second.
 #include "protocol/ZavKProtocolEngine.h"
 
 #include "app/CommonCode.h"
@@ -13,178 +13,15 @@ const juce::uint8* bytesOf (const juce::MidiMessage& m) noexcept { return m.getR
 int sizeOf (const juce::MidiMessage& m) noexcept { return m.getRawDataSize(); }
 } // namespace
 
-int ZavKProtocolEngine::requestByte (const SendData* request, int dataIndex) const
+void ZavKProtocolEngine::firmwareAccepted()
 {
-    if (request == nullptr)
-        return -1;
-
-    const auto& m = request->midiMessage;
-    const int index = framing.dataAt() + dataIndex;
-    return juce::isPositiveAndBelow (index, m.getRawDataSize()) ? m.getRawData()[index] : -1;
-}
-
-int ZavKProtocolEngine::acknowledge (const juce::MidiMessage& m, juce::uint8 command, std::function<void()> step)
-{
-    if (! framing.isReply (bytesOf (m), sizeOf (m), command, dirAck, 0))
-        return -1;
-
-    if (step != nullptr)
-        defer (std::move (step));
-    return 0;
-}
-
-bool ZavKProtocolEngine::storeBlockFromReply (const juce::MidiMessage& m, juce::uint8 command, Block block,
-                                              int size, bool sevenBitRule, int notification)
-{
-    const auto* d = bytesOf (m);
-    const int at = framing.dataAt();
-    if (! framing.isReply (d, sizeOf (m), command, dirData, at + size + 1))
-        return false;
-
-    std::vector<juce::uint8> bytes (d + at, d + at + size);
-    if (sevenBitRule)
-        for (auto& b : bytes)
-            b = sevenBit (b);
-
-    {
-        StoreAccess store (*this);
-        if (! store || ! store->setBlock (block, bytes.data(), size))
-            return false;
-    }
-
-    if (notification != 0)
-        postLater (notification);
-    return true;
-}
-
-//==============================================================================
-int ZavKProtocolEngine::getVersionCheck (const juce::MidiMessage& m, const SendData*)
-{
-    const auto* d = bytesOf (m);
-    const int size = sizeOf (m);
-    if (size != framing.versionReplyLength)
-        return otherVersionReply (m);
-
-    if (! isSysExFrame (d, size))
-        return -1;
-
-    for (size_t i = 0; i < framing.id.size(); ++i)
-        if (d[1 + i] != framing.id[i])
-            return -1;
-
-    {
-        StoreAccess store (*this);
-        if (! store)
-            return -1;
-        store->setVersion (textSkippingZeros (d + framing.versionTextAt(), 24));
-        store->setName (textSkippingZeros (d + framing.deviceNameAt(), 8));
-    }
-
-    versionReplyTaken();
-
-    if (isFirmwareTooOld (d[framing.firmwareAt()]))
-        postLater (NotifyFirmwareTooOld);
-    else if (features.versionStartsReads)
+    if (features.versionStartsReads)
         getStartupReads();
-
-    return 0;
-}
-
-int ZavKProtocolEngine::getOnePresetCheck (const juce::MidiMessage& m, const SendData* request)
-{
-    const auto* d = bytesOf (m);
-    const int at = framing.dataAt();
-    if (! framing.isReply (d, sizeOf (m), cmdStoredPreset, dirData, at + 1 + PresetRecord::size + 1))
-        return -1;
-
-    // A late duplicate reply for another preset is not this request's answer.
-    const int index = d[at];
-    const int asked = requestByte (request, 0);
-    if (asked >= 0 && asked != index)
-        return -1;
-
-    PresetRecord preset;
-    for (int i = 0; i < PresetRecord::size; ++i)
-        preset.bytes[i] = sevenBit (d[at + 1 + i]);
-
-    StoreAccess store (*this);
-    if (! store || ! store->setPreset (index, preset))
-        return -1;
-    return 0;
-}
-
-int ZavKProtocolEngine::getCurrentPresetCheck (const juce::MidiMessage& m, const SendData*)
-{
-    const auto* d = bytesOf (m);
-    const int at = framing.dataAt();
-    if (! framing.isReply (d, sizeOf (m), cmdCurrentPreset, dirData, at + 1 + PresetRecord::size + 1))
-        return -1;
-
-    PresetRecord preset;
-    for (int i = 0; i < PresetRecord::size; ++i)
-        preset.bytes[i] = sevenBit (d[at + 1 + i]);
-
-    {
-        StoreAccess store (*this);
-        if (! store)
-            return -1;
-        store->setCurrentPreset (preset);
-    }
-
-    postLater (NotifyPresetChanged);
-    return 0;
-}
-
-int ZavKProtocolEngine::getModuleLinkCheck (const juce::MidiMessage& m, const SendData*)
-{
-    const auto* d = bytesOf (m);
-    const int at = framing.dataAt();
-    if (! framing.isReply (d, sizeOf (m), cmdModuleLink, dirData, at + 2))
-        return -1;
-
-    // Up to ten module bytes fit behind the chain image's first byte.
-    const int count = d[at];
-    if (count > DeviceStateStore::moduleCount - 1 || sizeOf (m) < at + 1 + count + 1)
-        return -1;
-
-    {
-        StoreAccess store (*this);
-        if (! store)
-            return -1;
-
-        auto preset = store->copyCurrentPreset();
-        juce::uint8 image[DeviceStateStore::moduleCount] = {};
-        image[0] = preset.bytes[chainImageStart];
-        image[DeviceStateStore::moduleCount - 1] = preset.bytes[chainImageStart + DeviceStateStore::moduleCount - 1];
-        for (int i = 0; i < count; ++i)
-            image[1 + i] = d[at + 1 + i];
-
-        std::memcpy (preset.bytes + chainImageStart, image, sizeof (image));
-        store->setCurrentPreset (preset);
-    }
-
-    postLater (NotifyModuleLinkChanged);
-    return 0;
-}
-
-int ZavKProtocolEngine::getSystemSetCheck (const juce::MidiMessage& m, const SendData*)
-{
-    return storeBlockFromReply (m, cmdSystemSet, Block::system, DeviceStateStore::systemSize, true, NotifySystemSetChanged) ? 0 : -1;
 }
 
 int ZavKProtocolEngine::getDeviceStateCheck (const juce::MidiMessage& m, const SendData*)
 {
     return storeBlockFromReply (m, cmdDeviceState, Block::deviceState, 5, false, NotifyDeviceStateChanged) ? 0 : -1;
-}
-
-int ZavKProtocolEngine::getLoopCheck (const juce::MidiMessage& m, const SendData*)
-{
-    return storeBlockFromReply (m, cmdLoop, Block::loop, DeviceStateStore::loopSize, false, 0) ? 0 : -1;
-}
-
-int ZavKProtocolEngine::getDrumCheck (const juce::MidiMessage& m, const SendData*)
-{
-    return storeBlockFromReply (m, cmdDrum, Block::drum, DeviceStateStore::drumSize, false, NotifyDrumLoopChanged) ? 0 : -1;
 }
 
 int ZavKProtocolEngine::getStickyCheck (const juce::MidiMessage& m, const SendData*)
@@ -218,36 +55,6 @@ int ZavKProtocolEngine::getAuxEQCheck (const juce::MidiMessage& m, const SendDat
     return 0;
 }
 
-int ZavKProtocolEngine::getTunerCheck (const juce::MidiMessage& m, const SendData*)
-{
-    if (! storeBlockFromReply (m, cmdTuner, Block::tuner, DeviceStateStore::tunerSize, false, 0))
-        return -1;
-
-    // Reading the tuner switches it on.
-    defer ([this]
-    {
-        bool switchOn = false;
-        juce::MemoryBlock tuner;
-        {
-            StoreAccess store (*this);
-            if (! store)
-                return;
-            if (store->getBlockByte (Block::tuner, 0) == 0)
-            {
-                store->setBlockByte (Block::tuner, 0, 1);
-                switchOn = true;
-            }
-            tuner = store->copyBlock (Block::tuner);
-        }
-
-        if (switchOn)
-            setTuner();
-
-        juce::ZavMessageManager::postNotification (NotifyTunerChanged, tuner.getData(), (int) tuner.getSize());
-    });
-    return 0;
-}
-
 int ZavKProtocolEngine::getCCValueCheck (const juce::MidiMessage& m, const SendData*)
 {
     const auto* d = bytesOf (m);
@@ -276,15 +83,6 @@ int ZavKProtocolEngine::getCCValueCheck (const juce::MidiMessage& m, const SendD
 //==============================================================================
 // Write acknowledgements
 
-int ZavKProtocolEngine::setSystemSetCheck (const juce::MidiMessage& m, const SendData*)
-{
-    return acknowledge (m, cmdSystemSet, []
-    {
-        juce::ZavMessageManager::postNotification (NotifySystemSetChanged, nullptr, 0);
-        juce::ZavMessageManager::postNotification (NotifyPresetChanged, nullptr, 0);
-    });
-}
-
 int ZavKProtocolEngine::setAuxEQCheck (const juce::MidiMessage& m, const SendData*)
 {
     const auto* d = bytesOf (m);
@@ -303,17 +101,14 @@ int ZavKProtocolEngine::setAuxEQCheck (const juce::MidiMessage& m, const SendDat
     return 0;
 }
 
-int ZavKProtocolEngine::setLoopCheck (const juce::MidiMessage& m, const SendData*)   { return acknowledge (m, cmdLoop); }
-int ZavKProtocolEngine::setDrumCheck (const juce::MidiMessage& m, const SendData*)   { return acknowledge (m, cmdDrum); }
 int ZavKProtocolEngine::setStickyCheck (const juce::MidiMessage& m, const SendData*) { return acknowledge (m, cmdSticky); }
-int ZavKProtocolEngine::setTunerCheck (const juce::MidiMessage& m, const SendData*)  { return acknowledge (m, cmdTuner); }
 
 int ZavKProtocolEngine::setCurrentPresetCheck (const juce::MidiMessage& m, const SendData*)
 {
     return acknowledge (m, cmdCurrentPreset, [] { juce::ZavMessageManager::postNotification (NotifyPresetChanged, nullptr, 0); });
 }
 
-int ZavKProtocolEngine::sendSavePresetCheck (const juce::MidiMessage& m, const SendData* request)
+int ZavKProtocolEngine::acknowledgedPresetSlot (const juce::MidiMessage& m, const SendData* request) const
 {
     const auto* d = bytesOf (m);
     const int at = framing.dataAt();
@@ -323,6 +118,14 @@ int ZavKProtocolEngine::sendSavePresetCheck (const juce::MidiMessage& m, const S
     const int slot = d[at];
     const int asked = requestByte (request, 0);
     if ((asked >= 0 && asked != slot) || ! isPresetIndex (slot))
+        return -1;
+    return slot;
+}
+
+int ZavKProtocolEngine::sendSavePresetCheck (const juce::MidiMessage& m, const SendData* request)
+{
+    const int slot = acknowledgedPresetSlot (m, request);
+    if (slot < 0)
         return -1;
 
     {
@@ -337,14 +140,8 @@ int ZavKProtocolEngine::sendSavePresetCheck (const juce::MidiMessage& m, const S
 
 int ZavKProtocolEngine::sendLoadPresetCheck (const juce::MidiMessage& m, const SendData* request)
 {
-    const auto* d = bytesOf (m);
-    const int at = framing.dataAt();
-    if (! framing.isReply (d, sizeOf (m), cmdStoredPreset, dirAck, at + 2))
-        return -1;
-
-    const int slot = d[at];
-    const int asked = requestByte (request, 0);
-    if ((asked >= 0 && asked != slot) || ! isPresetIndex (slot))
+    const int slot = acknowledgedPresetSlot (m, request);
+    if (slot < 0)
         return -1;
 
     defer ([this, slot] { completePresetLoad (slot); });
@@ -388,20 +185,4 @@ void ZavKProtocolEngine::completePresetLoad (int slot)
 
     juce::ZavMessageManager::postNotification (NotifyPresetChanged, nullptr, 0);
     common->addPresetProgress();
-}
-
-int ZavKProtocolEngine::resetAllPresetSetCheck (const juce::MidiMessage& m, const SendData*)
-{
-    // The acknowledgement's action byte is not tested: every 75 03 at this point answers the reset.
-    if (! framing.isReply (bytesOf (m), sizeOf (m), cmdAction, dirAck, 0))
-        return -1;
-
-    getStartupReads();
-
-    defer ([]
-    {
-        juce::ZavMessageManager::postNotification (NotifyPresetStateChanged, nullptr, 0);
-        Singleton<CommonCode>::GetInstancePtr()->closeSecondPanel();
-    });
-    return 0;
 }

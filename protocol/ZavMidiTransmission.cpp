@@ -8,7 +8,6 @@ using Block = DeviceStateStore::Block;
 
 namespace
 {
-constexpr int chainStart = 89;
 constexpr int speakerGroupByte = 2; // deviceStateData byte of the speaker equaliser group
 constexpr int auxGroupByte = 1;
 } // namespace
@@ -18,7 +17,7 @@ ZavMidiTransmission::~ZavMidiTransmission() = default;
 
 LocalCacheStore* ZavMidiTransmission::findStore() const
 {
-    return Singleton<UserData>::HasInstance() ? Singleton<UserData>::GetInstancePtr() : nullptr;
+    return existingInstance<UserData>();
 }
 
 bool ZavMidiTransmission::isR9() const
@@ -37,7 +36,7 @@ void ZavMidiTransmission::storeDeviceState (LocalCacheStore& store, const juce::
     store.setBlock (Block::deviceState, reply + 8, 3, 3);
 }
 
-bool ZavMidiTransmission::applyModelControllerRow (LocalCacheStore& store, int controller, juce::uint8 value, int& notification) const
+bool ZavMidiTransmission::applyModelControllerRow (DeviceStateStore& store, int controller, juce::uint8 value, int& notification) const
 {
     auto entry = [&store] (int slot) { return store.getBlockByte (Block::midiCCTable, slot); };
 
@@ -89,7 +88,7 @@ int ZavMidiTransmission::getSpkEQCheck (const juce::MidiMessage& m, const SendDa
     if (! isReply (d, m.getRawDataSize(), cmdSpeakerEQ, dirData, 7 + DeviceStateStore::speakerEQSize + 1))
         return -1;
 
-    const int asked = requestByte (request, 6);
+    const int asked = requestByte (request, 0);
     if (asked >= 0 && asked != d[6])
         return -1;
 
@@ -110,14 +109,12 @@ int ZavMidiTransmission::getSpkEQCheck (const juce::MidiMessage& m, const SendDa
 
 void ZavMidiTransmission::setSpkEQ()
 {
-    const auto block = copyStoreBlock (Block::speakerEQ);
-    if (block.getSize() != (size_t) DeviceStateStore::speakerEQSize)
+    auto data = blockForWrite (Block::speakerEQ, DeviceStateStore::speakerEQSize, true);
+    if (data.empty())
         return;
 
     // Every equaliser write goes to group 4.
-    std::vector<juce::uint8> data { 4 };
-    const auto bytes = sevenBitBlock (block);
-    data.insert (data.end(), bytes.begin(), bytes.end());
+    data.insert (data.begin(), 4);
     queueRequest (makeFrame (cmdSpeakerEQ, dirWrite, data.data(), (int) data.size()),
                   [this] (const juce::MidiMessage& m, SendData* d) { return setSpkEQCheck (m, d); });
 }
@@ -151,8 +148,7 @@ void ZavMidiTransmission::queueSaveAction (juce::uint8 action, int stateByte,
     if (group < 0)
         return;
 
-    queueRequest (makeShortRequest (cmdAction, dirWrite, { action, (juce::uint8) (group & 0x7F) }),
-                  [this, matcher] (const juce::MidiMessage& m, SendData* d) { return (this->*matcher) (m, d); });
+    queueRequest (makeShortRequest (cmdAction, dirWrite, { action, (juce::uint8) (group & 0x7F) }), matcher);
 }
 
 void ZavMidiTransmission::saveSpkEQ() { queueSaveAction (actionSaveSpeakerEQ, speakerGroupByte, &ZavMidiTransmission::saveSpkEQCheck); }
@@ -166,18 +162,4 @@ int ZavMidiTransmission::saveSpkEQCheck (const juce::MidiMessage& m, const SendD
 int ZavMidiTransmission::saveAuxEQCheck (const juce::MidiMessage& m, const SendData*)
 {
     return isReply (m.getRawData(), m.getRawDataSize(), cmdAction, dirAck, 7) ? 0 : -1;
-}
-
-void ZavMidiTransmission::setModuleLink()
-{
-    PresetRecord preset;
-    {
-        StoreAccess store (*this);
-        if (! store)
-            return;
-        preset = store->copyCurrentPreset();
-    }
-
-    queueRequest (makeFrame (cmdModuleLink, dirWrite, preset.bytes + chainStart, DeviceStateStore::moduleCount),
-                  juce::ZAV_MIDI_IO::CheckCallback {});
 }

@@ -18,8 +18,7 @@ public:
     void setSpkEQ();
     void saveSpkEQ();
     void saveAuxEQ();
-    // Sends current-preset bytes 89..99 (the module order) as they stand; the device does not answer.
-    void setModuleLink();
+    using ZavProtocolEngine::setModuleLink;
 
     int getSpkEQCheck (const juce::MidiMessage&, const SendData*);
     int setSpkEQCheck (const juce::MidiMessage&, const SendData*);
@@ -33,7 +32,7 @@ protected:
     juce::String getSinglePresetExtension() const override;
     void storeDeviceState (LocalCacheStore& store, const juce::uint8* reply) const override;
     int getDeviceStateReplyLength() const override { return 13; }
-    bool applyModelControllerRow (LocalCacheStore& store, int controller, juce::uint8 value, int& notification) const override;
+    bool applyModelControllerRow (DeviceStateStore& store, int controller, juce::uint8 value, int& notification) const override;
     std::array<int, 4> getTunerControllerSlots() const override { return { 11, 12, 71, 72 }; }
 
 private:

@@ -7,7 +7,7 @@ ZavMidiTransmissionJ4::~ZavMidiTransmissionJ4() = default;
 
 LocalCacheStore* ZavMidiTransmissionJ4::findStore() const
 {
-    return Singleton<UserDataJ4>::HasInstance() ? Singleton<UserDataJ4>::GetInstancePtr() : nullptr;
+    return existingInstance<UserDataJ4>();
 }
 
 void ZavMidiTransmissionJ4::storeDeviceState (LocalCacheStore& store, const juce::uint8* reply) const
@@ -15,7 +15,7 @@ void ZavMidiTransmissionJ4::storeDeviceState (LocalCacheStore& store, const juce
     store.setBlock (DeviceStateStore::Block::deviceState, reply + 6, 5);
 }
 
-bool ZavMidiTransmissionJ4::applyModelControllerRow (LocalCacheStore& store, int controller, juce::uint8 value, int& notification) const
+bool ZavMidiTransmissionJ4::applyModelControllerRow (DeviceStateStore& store, int controller, juce::uint8 value, int& notification) const
 {
     // Controllers of slots 108..110 carry device-state bytes 2..4 (the J4 state has five bytes).
     for (int k = 0; k < 3; ++k)

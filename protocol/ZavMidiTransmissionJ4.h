@@ -17,6 +17,6 @@ protected:
     juce::String getSinglePresetExtension() const override { return ".j4patch"; }
     void storeDeviceState (LocalCacheStore& store, const juce::uint8* reply) const override;
     int getDeviceStateReplyLength() const override { return 12; }
-    bool applyModelControllerRow (LocalCacheStore& store, int controller, juce::uint8 value, int& notification) const override;
+    bool applyModelControllerRow (DeviceStateStore& store, int controller, juce::uint8 value, int& notification) const override;
     std::array<int, 4> getTunerControllerSlots() const override { return { 112, 113, 114, 115 }; }
 };

@@ -7,7 +7,7 @@ ZavMidiTransmissionJ7::~ZavMidiTransmissionJ7() = default;
 
 LocalCacheStore* ZavMidiTransmissionJ7::findStore() const
 {
-    return Singleton<UserDataJ7>::HasInstance() ? Singleton<UserDataJ7>::GetInstancePtr() : nullptr;
+    return existingInstance<UserDataJ7>();
 }
 
 void ZavMidiTransmissionJ7::storeDeviceState (LocalCacheStore& store, const juce::uint8* reply) const
@@ -15,7 +15,7 @@ void ZavMidiTransmissionJ7::storeDeviceState (LocalCacheStore& store, const juce
     store.setBlock (DeviceStateStore::Block::deviceState, reply + 6, 6);
 }
 
-bool ZavMidiTransmissionJ7::applyModelControllerRow (LocalCacheStore& store, int controller, juce::uint8 value, int& notification) const
+bool ZavMidiTransmissionJ7::applyModelControllerRow (DeviceStateStore& store, int controller, juce::uint8 value, int& notification) const
 {
     // Controllers of slots 108..111 carry device-state bytes 2..5.
     for (int k = 0; k < 4; ++k)

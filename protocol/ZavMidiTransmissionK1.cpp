@@ -3,8 +3,7 @@
 #include "model/store/UserDataK1.h"
 
 ZavMidiTransmissionK1::ZavMidiTransmissionK1()
-    : ZavKProtocolEngine (dravon::protocol::KFraming::first(),
-                          { ".dravonk1gen2patch", "DravonK1Gen2AllPatch.dravonk1gen2patch", false, false })
+    : ZavKFirstFramingEngine ({ ".dravonk1gen2patch", "DravonK1Gen2AllPatch.dravonk1gen2patch", false, false })
 {
 }
 
@@ -12,5 +11,5 @@ ZavMidiTransmissionK1::~ZavMidiTransmissionK1() = default;
 
 KLineStore* ZavMidiTransmissionK1::findStore() const
 {
-    return Singleton<UserDataK1>::HasInstance() ? Singleton<UserDataK1>::GetInstancePtr() : nullptr;
+    return existingInstance<UserDataK1>();
 }

@@ -3,8 +3,7 @@
 #include "model/store/UserDataK3.h"
 
 ZavMidiTransmissionK3::ZavMidiTransmissionK3()
-    : ZavKProtocolEngine (dravon::protocol::KFraming::first(),
-                          { ".dravonk3gen2patch", "DravonK3Gen2AllPatch.dravonk3gen2patch", true, false })
+    : ZavKModuleQueryEngine ({ ".dravonk3gen2patch", "DravonK3Gen2AllPatch.dravonk3gen2patch", true, false })
 {
 }
 
@@ -12,5 +11,5 @@ ZavMidiTransmissionK3::~ZavMidiTransmissionK3() = default;
 
 KLineStore* ZavMidiTransmissionK3::findStore() const
 {
-    return Singleton<UserDataK3>::HasInstance() ? Singleton<UserDataK3>::GetInstancePtr() : nullptr;
+    return existingInstance<UserDataK3>();
 }

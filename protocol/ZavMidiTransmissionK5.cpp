@@ -4,12 +4,11 @@
 
 KLineStore* findK5Store()
 {
-    return Singleton<UserDataK5>::HasInstance() ? Singleton<UserDataK5>::GetInstancePtr() : nullptr;
+    return existingInstance<UserDataK5>();
 }
 
 ZavMidiTransmissionK5::ZavMidiTransmissionK5()
-    : ZavKProtocolEngine (dravon::protocol::KFraming::first(),
-                          { ".dravonk5gen2patch", "DravonK5Gen2AllPatch.dravonk5gen2patch", true, true })
+    : ZavKModuleQueryEngine ({ ".dravonk5gen2patch", "DravonK5Gen2AllPatch.dravonk5gen2patch", true, true })
 {
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "protocol/ZavKProtocolEngine.h"
+#include "protocol/ZavKFirstFramingEngine.h"
 
 // Protocol object of model K5 in the first framing: the K3 protocol on the K5 store, whose
 // accepted version reply queues the start-up reads itself (the K5 start-up asks only for the
 // version). It also records in which framing the connected K5 is served (protocolVersion).
-class ZavMidiTransmissionK5 : public Singleton<ZavMidiTransmissionK5>, public ZavKProtocolEngine
+class ZavMidiTransmissionK5 : public Singleton<ZavMidiTransmissionK5>, public ZavKModuleQueryEngine
 {
 public:
     ZavMidiTransmissionK5();
@@ -15,21 +15,6 @@ public:
     // (ZavMidiTransmissionK5_V2). Written by the version replies on the MIDI input thread and by
     // the framing switch on the message thread, read by the K5 panels.
     std::atomic<int> protocolVersion { 1 };
-
-    using ZavKProtocolEngine::getTuner;
-    using ZavKProtocolEngine::setTuner;
-    using ZavKProtocolEngine::sendSavePreset;
-    using ZavKProtocolEngine::setCurrentPreset;
-    using ZavKProtocolEngine::setModuleLink;
-    using ZavKProtocolEngine::getCCValue;
-    using ZavKProtocolEngine::getCCValueList;
-    using ZavKProtocolEngine::importAllPresetList;
-    using ZavKProtocolEngine::importAllPresetLogic;
-    using ZavKProtocolEngine::getTunerCheck;
-    using ZavKProtocolEngine::setTunerCheck;
-    using ZavKProtocolEngine::sendSavePresetCheck;
-    using ZavKProtocolEngine::setCurrentPresetCheck;
-    using ZavKProtocolEngine::getCCValueCheck;
 
 protected:
     KLineStore* findStore() const override;

@@ -1,5 +1,7 @@
 #include "protocol/ZavPresetFile.h"
 
+#include "protocol/ZavProtocolSupport.h"
+
 namespace dravon::protocol
 {
 void PresetFileRecordView::copySamples (float* dest) const noexcept
@@ -68,5 +70,19 @@ juce::Result readWholeFile (const juce::File& file, int64_t expectedSize, juce::
 
     dest = std::move (data);
     return juce::Result::ok();
+}
+
+juce::Result refusePresetImport (const juce::Result& why)
+{
+    reportRefusal ("Import the Preset data.", "The preset file was not imported. " + why.getErrorMessage());
+    return why;
+}
+
+juce::File exportTarget (const juce::String& folder, const juce::String& name)
+{
+    // The export panel hands an absolute folder ending in "/"; anything else names no place to write.
+    if (! juce::File::isAbsolutePath (folder))
+        return {};
+    return juce::File (folder + name);
 }
 } // namespace dravon::protocol

@@ -60,4 +60,13 @@ juce::Result validateAllPresetsImage (const void* data, size_t size, const Prese
 // Reads a whole file into `dest` when it exists, is not a folder, has exactly `expectedSize` bytes
 // and could be read completely; otherwise explains why not.
 juce::Result readWholeFile (const juce::File& file, int64_t expectedSize, juce::MemoryBlock& dest);
+
+// Shows the user why a preset file was not imported and hands the reason back.
+juce::Result refusePresetImport (const juce::Result& why);
+
+// The file `name` in the export folder, or a non-existent File when the folder is not absolute.
+juce::File exportTarget (const juce::String& folder, const juce::String& name);
+
+// Pause between two steps of a preset export, so the progress panel can follow.
+constexpr int exportStepDelayMs = 5;
 } // namespace dravon::protocol

@@ -199,7 +199,7 @@ int ZavProtocolEngine::getIRCrcAndNameCheck (const juce::MidiMessage& m, const S
         return -1;
 
     const int slot = d[6];
-    const int asked = requestByte (request, 6);
+    const int asked = requestByte (request, 0);
     if (slot >= LocalCacheStore::irCount || (asked >= 0 && asked != slot))
         return -1;
 
@@ -291,7 +291,7 @@ int ZavProtocolEngine::deleteIRCheck (const juce::MidiMessage& m, const SendData
         return -1;
 
     const int slot = d[6];
-    const int asked = requestByte (request, 6);
+    const int asked = requestByte (request, 0);
     if (slot >= LocalCacheStore::irCount || (asked >= 0 && asked != slot))
         return -1;
 

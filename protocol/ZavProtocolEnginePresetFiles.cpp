@@ -7,19 +7,6 @@
 using namespace dravon::protocol;
 using Layout = PresetFileLayout;
 
-namespace
-{
-constexpr int exportStepDelayMs = 5;
-
-juce::File fileInFolder (const juce::String& folder, const juce::String& name)
-{
-    // The export panel hands an absolute folder ending in "/"; anything else names no place to write.
-    if (! juce::File::isAbsolutePath (folder))
-        return {};
-    return juce::File (folder + name);
-}
-} // namespace
-
 juce::String ZavProtocolEngine::getSinglePresetFileName (int index) const
 {
     return DeviceStateStore::getUserPresetName (index) + getSinglePresetExtension();
@@ -65,7 +52,7 @@ void ZavProtocolEngine::exportPresetLogic()
     const int slot = exportIndexList.removeAndReturn (exportIndexList.size() - 1);
 
     juce::HeapBlock<juce::uint8> record ((size_t) Layout::recordBytes, true);
-    const auto target = fileInFolder (exportFolder, getSinglePresetFileName (slot));
+    const auto target = exportTarget (exportFolder, getSinglePresetFileName (slot));
     if (buildPresetFileRecord (slot, record) && target != juce::File())
         LocalFiles::replaceFileContent (target, record, (size_t) Layout::recordBytes);
 
@@ -87,35 +74,24 @@ void ZavProtocolEngine::exportAllPresetLogic()
         defer ([] { Singleton<CommonCode>::GetInstancePtr()->addPresetProgress(); }, exportStepDelayMs * i);
     }
 
-    const auto target = fileInFolder (exportFolder, getAllPresetsFileName());
+    const auto target = exportTarget (exportFolder, getAllPresetsFileName());
     if (target != juce::File())
         LocalFiles::replaceFileContent (target, image, (size_t) Layout::allPresetsFileBytes);
 }
 
 juce::Result ZavProtocolEngine::importAllPresetList (juce::File& file)
 {
-    const auto refuse = [] (const juce::Result& why)
-    {
-        reportRefusal ("Import the Preset data.", "The preset file was not imported. " + why.getErrorMessage());
-        return why;
-    };
-
     juce::MemoryBlock data;
     auto result = readWholeFile (file, Layout::allPresetsFileBytes, data);
     if (result.failed())
-        return refuse (result);
+        return refusePresetImport (result);
 
     // Everything is checked before the first byte goes to the amplifier.
     result = validateAllPresetsImage (data.getData(), data.getSize(), getPresetFileLimits());
     if (result.failed())
-        return refuse (result);
+        return refusePresetImport (result);
 
-    Singleton<CommonCode>::GetInstancePtr()->showPresetProgressPanel ((short) getPresetFileLimits().presetCount,
-                                                                     ZavPresetProgressPanel::importToDevice);
-
-    importBuffer.allocate (data.getSize(), false);
-    std::memcpy (importBuffer, data.getData(), data.getSize());
-    importIndex = 0;
+    beginAllPresetsImport (data.getData(), data.getSize(), getPresetFileLimits().presetCount);
 
     importAllPresetLogic();
     return juce::Result::ok();

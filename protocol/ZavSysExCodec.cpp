@@ -1,5 +1,7 @@
 #include "protocol/ZavSysExCodec.h"
 
+#include "protocol/ZavKFraming.h"
+
 #include <cstring>
 
 namespace dravon::protocol
@@ -43,24 +45,12 @@ uint16_t unpackU16 (const uint8_t* triple) noexcept
 
 std::vector<uint8_t> makeFrame (uint8_t command, uint8_t direction, const uint8_t* data, int numData)
 {
-    const int dataBytes = data != nullptr ? juce::jmax (0, numData) : 0;
-    std::vector<uint8_t> frame ((size_t) (6 + dataBytes + 1), 0);
-    const uint8_t header[] = { 0xF0, 0x43, 0x58, 0x70, command, direction };
-    std::copy (header, header + 6, frame.begin());
-    for (int i = 0; i < dataBytes; ++i)
-        frame[(size_t) (6 + i)] = data[i];
-    frame.back() = 0xF7;
-    return frame;
+    return KFraming::first().frame (command, direction, data, numData);
 }
 
 std::vector<uint8_t> makeShortRequest (uint8_t command, uint8_t direction, std::initializer_list<uint8_t> data)
 {
-    uint8_t body[8] = {};
-    int i = 0;
-    for (auto b : data)
-        if (i < 8)
-            body[i++] = b;
-    return makeFrame (command, direction, body, 8);
+    return KFraming::first().shortRequest (command, direction, data);
 }
 
 bool isSysExFrame (const uint8_t* data, int size) noexcept
@@ -70,9 +60,7 @@ bool isSysExFrame (const uint8_t* data, int size) noexcept
 
 bool isReply (const uint8_t* data, int size, uint8_t command, uint8_t direction, int minLength) noexcept
 {
-    return isSysExFrame (data, size) && size >= juce::jmax (7, minLength)
-        && data[1] == 0x43 && data[2] == 0x58 && data[3] == 0x70
-        && data[4] == command && data[5] == direction;
+    return KFraming::first().isReply (data, size, command, direction, minLength);
 }
 
 juce::String textSkippingZeros (const uint8_t* data, int size)

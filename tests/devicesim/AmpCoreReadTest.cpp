@@ -69,7 +69,15 @@ std::vector<ReadCase> readCases (ModelCode code)
               EXPECT_EQ (std::string (reinterpret_cast<const char*> (record + 4)), "Studio 4x12");
               EXPECT_EQ (0, std::memcmp (record + 4, s.irSlots[40].name.data(), 32));
           } },
-        { "unused IR name", shortRequest (0x09, 0x00, { 0 }), 62,
+        { "factory cabinet name", shortRequest (0x09, 0x00, { 0 }), 62,
+          [] (const AmpState& s, const Bytes& r) {
+              std::uint8_t record[36];
+              unpackPairs (r.data() + 7, 18, record);
+              EXPECT_EQ (Bytes (record, record + 4), Bytes (4, 0)); // unused: never downloaded
+              EXPECT_NE (record[4], 0);                              // but named like the cabinet
+              EXPECT_EQ (0, std::memcmp (record + 4, s.irSlots[0].name.data(), 32));
+          } },
+        { "empty user IR name", shortRequest (0x09, 0x00, { 50 }), 62,
           [] (const AmpState&, const Bytes& r) {
               std::uint8_t record[36];
               unpackPairs (r.data() + 7, 18, record);

@@ -1,6 +1,7 @@
 // Turning a chosen sound file into an uploadable IR block: reading, order, normalisation, names,
 // refusals, and the cache record kept for the name acknowledgement.
 #include "tests/editors/IRImportTestSupport.h"
+#include "tests/support/MessagePump.h"
 #include "tests/support/ProtocolHarness.h"
 
 #include "editors/IRImport.h"
@@ -141,8 +142,18 @@ TEST (IRImportData, NormaliseRefusesABlockWithASilentBandAndLeavesItAlone)
 
 TEST_F (IRImportFiles, ConvertsFilesOfEitherRateAndKeepsNoTemporaryFile)
 {
+    // Other test programs use the same temporary folder at the same time, so only a file that
+    // appeared during the imports and stays there counts as left behind.
     const auto tempFolder = juce::File::getSpecialLocation (juce::File::tempDirectory);
-    const auto before = tempFolder.findChildFiles (juce::File::findFiles, false, "*").size();
+    const auto before = tempFolder.findChildFiles (juce::File::findFiles, false, "*.wav");
+    const auto leftBehind = [&]
+    {
+        juce::StringArray added;
+        for (const auto& f : tempFolder.findChildFiles (juce::File::findFiles, false, "*.wav"))
+            if (! before.contains (f))
+                added.add (f.getFileName());
+        return added;
+    };
 
     for (double rate : { 44100.0, 48000.0 })
     {
@@ -157,7 +168,8 @@ TEST_F (IRImportFiles, ConvertsFilesOfEitherRateAndKeepsNoTemporaryFile)
         EXPECT_NEAR (std::sqrt (std::sqrt (largest) * std::sqrt (smallest)), 1.0, 1.0e-2) << rate;
     }
 
-    EXPECT_EQ (tempFolder.findChildFiles (juce::File::findFiles, false, "*").size(), before);
+    pumpUntil ([&] { return leftBehind().isEmpty(); }, 3000);
+    EXPECT_TRUE (leftBehind().isEmpty()) << leftBehind().joinIntoString (", ").toStdString();
 }
 
 TEST_F (IRImportFiles, ReadsARealRecordedSound)

@@ -123,8 +123,7 @@ TEST_F (ParameterRowTest, ShowsPresetValuesUnderTheControllerTableNumbers)
     // AMP type 1 with its parameters at bytes 27.., the switch (parameter 5) on; entry 24 names
     // controller 99, so the Master knob carries 99 and still shows byte 28.
     setPresetByte (3, 0x41);
-    for (int p = 0; p < 6; ++p)
-        setPresetByte (27 + p, 10 + p);
+    setPresetBytes (27, { 10, 11, 12, 13, 14, 15 });
     setControllerEntry (24, 99);
     screen.knobs[1]->setRange (0, 10, 1);
     screen.knobs[1]->setName ("old");

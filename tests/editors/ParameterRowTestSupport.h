@@ -52,6 +52,21 @@ protected:
 
     static int presetByte (int index) { return store().getBlockByte (DeviceStateStore::Block::currentPreset, index); }
 
+    // A run of current-preset bytes from `first` on.
+    static void setPresetBytes (int first, const std::vector<int>& values)
+    {
+        for (size_t i = 0; i < values.size(); ++i)
+            setPresetByte (first + (int) i, values[i]);
+    }
+
+    static std::vector<int> presetBytes (int first, int count)
+    {
+        std::vector<int> bytes;
+        for (int i = 0; i < count; ++i)
+            bytes.push_back (presetByte (first + i));
+        return bytes;
+    }
+
     static void setControllerEntry (int entry, int controller)
     {
         ASSERT_TRUE (store().setBlockByte (DeviceStateStore::Block::midiCCTable, entry, (juce::uint8) controller));

@@ -36,14 +36,6 @@ protected:
     static int tableByte (int index) { return store().getBlockByte (Block::paraFollow, index); }
     static void setTableByte (int index, int value) { ASSERT_TRUE (store().setBlockByte (Block::paraFollow, index, (juce::uint8) value)); }
 
-    static std::vector<int> presetBytes (int first, int count)
-    {
-        std::vector<int> bytes;
-        for (int i = 0; i < count; ++i)
-            bytes.push_back (presetByte (first + i));
-        return bytes;
-    }
-
     TypeParameterMemory memory() const { return TypeParameterMemory (R9EditorTraits::typeMemory(), source); }
 
     ParameterRowSource source;
@@ -71,8 +63,7 @@ TEST_P (TypeParameterMemoryRestore, RestoresAndSendsTheTypesValues)
     setStoredType (c.module, c.storedType);
     for (const auto& [index, value] : c.remembered)
         setTableByte (index, value);
-    for (size_t i = 0; i < c.before.size(); ++i)
-        setPresetByte (c.firstByte + (int) i, c.before[i]);
+    setPresetBytes (c.firstByte, c.before);
 
     memory().initEffectPara (c.module, c.type, true);
 
@@ -104,12 +95,10 @@ TEST_F (TypeParameterMemoryTest, JazzCleanRestoredFromWhatTheRefreshFiled)
 {
     setStoredType (AMP, 1);
     setPresetByte (AMP, 0x41);
-    for (int p = 0; p < 8; ++p)
-        setPresetByte (27 + p, 11 + p);
+    setPresetBytes (27, { 11, 12, 13, 14, 15, 16, 17, 18 });
 
     memory().storeCurrentValues();
-    for (int p = 0; p < 8; ++p)
-        setPresetByte (27 + p, 0);
+    setPresetBytes (27, std::vector<int> (8, 0));
     memory().initEffectPara (AMP, 1, true);
 
     EXPECT_EQ (presetBytes (27, 8), (std::vector<int> { 11, 12, 13, 14, 15, 16, 0, 0 }));
@@ -134,8 +123,7 @@ TEST_F (TypeParameterMemoryTest, RefreshFilesValuesUnderTheStoredType)
     // The user switched Mod from Flanger (stored) to U-Vibe without saving.
     setStoredType (Mod, 6);
     setPresetByte (Mod, 10);
-    for (int j = 0; j < 6; ++j)
-        setPresetByte (54 + j, 1 + j);
+    setPresetBytes (54, { 1, 2, 3, 4, 5, 6 });
 
     memory().storeCurrentValues();
 
@@ -185,8 +173,7 @@ TEST_F (TypeParameterMemoryTest, CountAboveTheRowStaysInsideTheRow)
     // row's count (Comp type 2, byte 6) stays.
     setTableByte (1, 200);
     setStoredType (Comp, 1);
-    for (int j = 0; j < 6; ++j)
-        setPresetByte (15 + j, 40 + j);
+    setPresetBytes (15, { 40, 41, 42, 43, 44, 45 });
 
     memory().storeCurrentValues();
     EXPECT_EQ (tableByte (5), 43);

@@ -167,26 +167,25 @@ def glyph_globe(d, box, colour, _hole):
         d.line((_pt(box, 0.5 - half, v), _pt(box, 0.5 + half, v)), fill=colour, width=w)
 
 
-def glyph_low_cut(d, box, colour, _hole):
-    """A high-pass response: rising on the left, flat to the right."""
+def _response_curve(d, box, colour, falling):
+    """A filter response: flat for most of the box, bending at the cut end."""
     x0, y0, s = box
     pts = []
     for i in range(41):
         u = i / 40
-        v = 0.30 + 0.50 * math.exp(-u * 7.0)
+        v = 0.30 + 0.50 * math.exp(-((1 - u) if falling else u) * 7.0)
         pts.append((x0 + s * (0.08 + 0.84 * u), y0 + s * v))
     d.line(pts, fill=colour, width=max(1, int(s * 0.08)), joint="curve")
+
+
+def glyph_low_cut(d, box, colour, _hole):
+    """A high-pass response: rising on the left, flat to the right."""
+    _response_curve(d, box, colour, falling=False)
 
 
 def glyph_high_cut(d, box, colour, _hole):
     """A low-pass response: flat on the left, falling to the right."""
-    x0, y0, s = box
-    pts = []
-    for i in range(41):
-        u = i / 40
-        v = 0.30 + 0.50 * math.exp(-(1 - u) * 7.0)
-        pts.append((x0 + s * (0.08 + 0.84 * u), y0 + s * v))
-    d.line(pts, fill=colour, width=max(1, int(s * 0.08)), joint="curve")
+    _response_curve(d, box, colour, falling=True)
 
 
 def glyph_level(d, box, colour, _hole):
@@ -196,36 +195,32 @@ def glyph_level(d, box, colour, _hole):
 
 # ---------------------------------------------------------------- buttons and toggles
 
+def _round_key(w, h, fill, ring, ink, glyph, nudge=0.0):
+    """A round key with a pictogram in the middle; `nudge` moves the pictogram down (pressed)."""
+    def paint(d, f):
+        s = w * f
+        edge = s * 0.045
+        d.ellipse((edge, edge, s - edge, h * f - edge), fill=fill, outline=ring, width=max(1, int(s * 0.045)))
+        glyph(d, (s * 0.22, h * f * 0.22 + s * nudge, s * 0.56), ink, fill)
+    return supersampled(w, h, paint)
+
+
 def icon_button(glyph):
     """Round button with a pictogram: _N grey, _O lit mint, _D pressed green."""
     def draw(w, h, state):
         fill = {"N": GRAPHITE, "O": (0x3E, 0x5A, 0x52, 255), "D": PRESSED}[state]
         ring = {"N": RING_GREY, "O": MINT_LIGHT, "D": MINT}[state]
         ink = {"N": GLYPH_GREY, "O": MINT_LIGHT, "D": WHITE}[state]
-
-        def paint(d, f):
-            s = w * f
-            edge = s * 0.045
-            d.ellipse((edge, edge, s - edge, h * f - edge), fill=fill, outline=ring, width=max(1, int(s * 0.045)))
-            nudge = s * 0.02 if state == "D" else 0
-            glyph(d, (s * 0.22, h * f * 0.22 + nudge, s * 0.56), ink, fill)
-        return supersampled(w, h, paint)
+        return _round_key(w, h, fill, ring, ink, glyph, 0.02 if state == "D" else 0.0)
     return draw
 
 
 def edit_toggle(lit):
     """Edit box toggle: a pencil on a round key, filled mint while edit mode is on."""
     def draw(w, h, _state):
-        fill = MINT if lit else GRAPHITE
-        ring = MINT_LIGHT if lit else RING_GREY
-        ink = PANEL_EDGE if lit else GLYPH_GREY
-
-        def paint(d, f):
-            s = w * f
-            edge = s * 0.045
-            d.ellipse((edge, edge, s - edge, h * f - edge), fill=fill, outline=ring, width=max(1, int(s * 0.045)))
-            glyph_pencil(d, (s * 0.22, h * f * 0.22, s * 0.56), ink, fill)
-        return supersampled(w, h, paint)
+        if lit:
+            return _round_key(w, h, MINT, MINT_LIGHT, PANEL_EDGE, glyph_pencil)
+        return _round_key(w, h, GRAPHITE, RING_GREY, GLYPH_GREY, glyph_pencil)
     return draw
 
 
@@ -275,65 +270,61 @@ def _led(d, cx, cy, r, lit):
         d.ellipse((cx - r * 0.45 - hr, cy - r * 0.45 - hr, cx - r * 0.45 + hr, cy - r * 0.45 + hr), fill=WHITE)
 
 
-def lever_switch(on):
-    """On/off toggle of an amplifier setting: a bat lever up (on) or down (off) with a lamp."""
+def _switch(parts):
+    """A switch picture: the knob well without its scale, then `parts(d, s, f, cx, cy)` on it."""
     def draw(w, h, _state):
         def paint(d, f):
             s = w * f
             knob_well(d, s, f, ticks=False)
-            cx = cy = s / 2
-            r = s * 0.17  # nut
-            hexagon = [(cx + r * math.cos(math.radians(30 + 60 * i)), cy + r * math.sin(math.radians(30 + 60 * i)))
-                       for i in range(6)]
-            d.polygon(hexagon, fill=(0x9A, 0xA2, 0xA6, 255), outline=PANEL_EDGE)
-            d.ellipse((cx - r * 0.6, cy - r * 0.6, cx + r * 0.6, cy + r * 0.6), fill=(0x6E, 0x77, 0x7C, 255))
-            tip_y = cy - s * 0.27 if on else cy + s * 0.27
-            d.line((cx, cy, cx, tip_y), fill=(0xE2, 0xE6, 0xE8, 255), width=int(s * 0.07))
-            d.ellipse((cx - s * 0.06, tip_y - s * 0.06, cx + s * 0.06, tip_y + s * 0.06), fill=WHITE, outline=PANEL_EDGE)
-            _led(d, cx + s * 0.25, cy - s * 0.25, s * 0.04, on)
+            parts(d, s, f, s / 2, s / 2)
         return supersampled(w, h, paint, 2)
     return draw
+
+
+def lever_switch(on):
+    """On/off toggle of an amplifier setting: a bat lever up (on) or down (off) with a lamp."""
+    def parts(d, s, _f, cx, cy):
+        r = s * 0.17  # nut
+        hexagon = [(cx + r * math.cos(math.radians(30 + 60 * i)), cy + r * math.sin(math.radians(30 + 60 * i)))
+                   for i in range(6)]
+        d.polygon(hexagon, fill=(0x9A, 0xA2, 0xA6, 255), outline=PANEL_EDGE)
+        d.ellipse((cx - r * 0.6, cy - r * 0.6, cx + r * 0.6, cy + r * 0.6), fill=(0x6E, 0x77, 0x7C, 255))
+        tip_y = cy - s * 0.27 if on else cy + s * 0.27
+        d.line((cx, cy, cx, tip_y), fill=(0xE2, 0xE6, 0xE8, 255), width=int(s * 0.07))
+        d.ellipse((cx - s * 0.06, tip_y - s * 0.06, cx + s * 0.06, tip_y + s * 0.06), fill=WHITE, outline=PANEL_EDGE)
+        _led(d, cx + s * 0.25, cy - s * 0.25, s * 0.04, on)
+    return _switch(parts)
 
 
 def slide_switch(right):
     """Two-choice switch: a slider at the first (left) or the second (right) position."""
-    def draw(w, h, _state):
-        def paint(d, f):
-            s = w * f
-            knob_well(d, s, f, ticks=False)
-            cx = cy = s / 2
-            d.rounded_rectangle((cx - s * 0.24, cy - s * 0.07, cx + s * 0.24, cy + s * 0.07), radius=s * 0.07,
-                                fill=(0x12, 0x16, 0x18, 255), outline=(0x5A, 0x64, 0x6A, 255), width=max(1, int(2 * f)))
-            kx = cx + (s * 0.12 if right else -s * 0.12)
-            d.rounded_rectangle((kx - s * 0.11, cy - s * 0.11, kx + s * 0.11, cy + s * 0.11), radius=s * 0.03,
-                                fill=(0xC8, 0xCE, 0xD2, 255), outline=PANEL_EDGE, width=max(1, int(2 * f)))
-            for i in range(3):
-                gx = kx - s * 0.05 + i * s * 0.05
-                d.line((gx, cy - s * 0.07, gx, cy + s * 0.07), fill=(0x7A, 0x84, 0x8A, 255), width=max(1, int(2 * f)))
-            _led(d, cx - s * 0.12, cy - s * 0.22, s * 0.035, not right)
-            _led(d, cx + s * 0.12, cy - s * 0.22, s * 0.035, right)
-        return supersampled(w, h, paint, 2)
-    return draw
+    def parts(d, s, f, cx, cy):
+        d.rounded_rectangle((cx - s * 0.24, cy - s * 0.07, cx + s * 0.24, cy + s * 0.07), radius=s * 0.07,
+                            fill=(0x12, 0x16, 0x18, 255), outline=(0x5A, 0x64, 0x6A, 255), width=max(1, int(2 * f)))
+        kx = cx + (s * 0.12 if right else -s * 0.12)
+        d.rounded_rectangle((kx - s * 0.11, cy - s * 0.11, kx + s * 0.11, cy + s * 0.11), radius=s * 0.03,
+                            fill=(0xC8, 0xCE, 0xD2, 255), outline=PANEL_EDGE, width=max(1, int(2 * f)))
+        for i in range(3):
+            gx = kx - s * 0.05 + i * s * 0.05
+            d.line((gx, cy - s * 0.07, gx, cy + s * 0.07), fill=(0x7A, 0x84, 0x8A, 255), width=max(1, int(2 * f)))
+        _led(d, cx - s * 0.12, cy - s * 0.22, s * 0.035, not right)
+        _led(d, cx + s * 0.12, cy - s * 0.22, s * 0.035, right)
+    return _switch(parts)
 
 
 def selector_switch(index):
     """Three-choice rotary selector pointing at position 0, 1 or 2 (left, top, right)."""
-    def draw(w, h, _state):
-        def paint(d, f):
-            s = w * f
-            knob_well(d, s, f, ticks=False)
-            cx = cy = s / 2
-            for i in range(3):
-                a = math.radians(-60 + 60 * i)
-                _led(d, cx + math.sin(a) * s * 0.30, cy - math.cos(a) * s * 0.30, s * 0.035, i == index)
-            r = s * 0.20
-            d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(0x2C, 0x33, 0x37, 255), outline=(0x8A, 0x94, 0x99, 255),
-                      width=max(1, int(3 * f)))
-            a = math.radians(-60 + 60 * index)
-            d.line((cx, cy, cx + math.sin(a) * r * 0.92, cy - math.cos(a) * r * 0.92), fill=MINT_LIGHT,
-                   width=int(s * 0.045))
-        return supersampled(w, h, paint, 2)
-    return draw
+    def parts(d, s, f, cx, cy):
+        for i in range(3):
+            a = math.radians(-60 + 60 * i)
+            _led(d, cx + math.sin(a) * s * 0.30, cy - math.cos(a) * s * 0.30, s * 0.035, i == index)
+        r = s * 0.20
+        d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(0x2C, 0x33, 0x37, 255), outline=(0x8A, 0x94, 0x99, 255),
+                  width=max(1, int(3 * f)))
+        a = math.radians(-60 + 60 * index)
+        d.line((cx, cy, cx + math.sin(a) * r * 0.92, cy - math.cos(a) * r * 0.92), fill=MINT_LIGHT,
+               width=int(s * 0.045))
+    return _switch(parts)
 
 
 # ---------------------------------------------------------------- chain icons, banners, titles

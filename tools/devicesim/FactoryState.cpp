@@ -1,5 +1,7 @@
 #include "AmpState.h"
 
+#include "model/catalogue/ModelerConfig.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -84,11 +86,31 @@ Preset makePreset (const PresetRecipe& recipe, int slot, const ModelTraits& mode
     return p;
 }
 
+void setSlotName (IRSlot& slot, const char* name)
+{
+    slot.name.fill (0);
+    std::memcpy (slot.name.data(), name, std::min (std::strlen (name), slot.name.size()));
+}
+
+// The factory cabinets answer with their catalogue names, like the amp's own cabinet list; they
+// stay marked unused, as their samples live in the amp and the editor never caches them.
+void nameFactoryCabinets (std::vector<IRSlot>& slots, int deviceId)
+{
+    ModelerConfig catalogue; // a private copy: the editor's catalogue belongs to the connected model
+    catalogue.setDeviceID (deviceId);
+    if (! catalogue.init())
+        return;
+
+    const auto names = catalogue.getTypeName (_imodule_t::IR);
+    for (int i = 0; i < names.size() && i < (int) slots.size(); ++i)
+        if (! names[i].startsWith ("USER"))
+            setSlotName (slots[(size_t) i], names[i].toRawUTF8());
+}
+
 void fillUserIR (IRSlot& slot, const char* name, float decay, float pitch)
 {
     slot.used = 1;
-    slot.name.fill (0);
-    std::memcpy (slot.name.data(), name, std::min (std::strlen (name), slot.name.size()));
+    setSlotName (slot, name);
 
     // A cabinet-like response: a decaying, slightly resonant pulse. Stored in device order, so
     // the first sample in time sits at the last position.
@@ -155,6 +177,8 @@ AmpState makeFactoryState (const ModelTraits& model, bool withUserIRs)
     s.sticky = { 1, 0, 0, 0, 0, 0, 0, 0 }; // sticky mode on
 
     s.irSlots.resize (irSlotCount);
+    if (! model.kLine)
+        nameFactoryCabinets (s.irSlots, model.deviceId);
     if (withUserIRs && ! model.kLine)
     {
         const char* names[] = { "Studio 4x12", "Vintage 2x12", "Bright 1x12", "Dark Bass 8x10" };

@@ -1,8 +1,7 @@
-// Unsolicited device input: program changes, control changes and the device's 15-byte
-// notifications of changed blocks.
-#include "protocol/ZavProtocolEngine.h"
+// Unsolicited device input: program changes, control changes and the device's notices of changed
+// blocks (15 bytes in the first framing, 16 in the second).
+#include "protocol/ZavProtocolCommon.h"
 
-#include "app/CommonCode.h"
 #include "protocol/ZavControllerRows.h"
 
 using namespace dravon::protocol;
@@ -10,13 +9,11 @@ using Block = DeviceStateStore::Block;
 
 namespace
 {
-constexpr int notificationLength = 15;
 constexpr int resyncController = 127;
 constexpr int auxEQReadController = 125;
-
 } // namespace
 
-void ZavProtocolEngine::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
+void ZavProtocolCommon::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
 {
     const auto* d = message.getRawData();
     const int size = message.getRawDataSize();
@@ -41,24 +38,21 @@ void ZavProtocolEngine::handleIncomingMidiMessage (juce::MidiInput*, const juce:
         return;
     }
 
-    if (size == notificationLength && isReply (d, size, cmdNotification, dirData, notificationLength))
-        handleDeviceNotification (d);
+    if (framing.isNotice (d, size))
+        handleDeviceNotice (d + framing.dataAt());
 }
 
-void ZavProtocolEngine::handleDeviceNotification (const juce::uint8* d)
+void ZavProtocolCommon::handleDeviceNotice (const juce::uint8* notice)
 {
-    const int command = d[6], subCode = d[7];
+    // notice[0] = command, notice[1] = sub-code, data from notice[2] (seven bytes).
+    const int command = notice[0], subCode = notice[1];
+    const auto* data = notice + 2;
 
     if (command == cmdStoredPreset && subCode == 0x00)
     {
-        bool known = false;
+        if (isPresetIndex (data[0]))
         {
-            StoreAccess store (*this);
-            known = store && d[8] < store->getPresetCount();
-        }
-        if (known)
-        {
-            getPreset (d[8]);
+            getPreset (data[0]);
             getCurrentPreset();
         }
     }
@@ -73,15 +67,19 @@ void ZavProtocolEngine::handleDeviceNotification (const juce::uint8* d)
             if (! store)
                 return;
             if (command == cmdLoop)
-                store->setBlock (Block::loop, d + 8, DeviceStateStore::loopSize);
+                store->setBlock (Block::loop, data, DeviceStateStore::loopSize);
             else
-                store->setBlock (Block::drum, d + 8, 5, 3);
+                store->setBlock (Block::drum, data, 5, 3);
         }
         postLater (NotifyDrumLoopChanged);
     }
+    else
+    {
+        handleModelNotice (command, subCode);
+    }
 }
 
-void ZavProtocolEngine::runProgramStep (int program)
+void ZavProtocolCommon::runProgramStep (int program)
 {
     {
         StoreAccess store (*this);
@@ -96,19 +94,26 @@ void ZavProtocolEngine::runProgramStep (int program)
     juce::ZavMessageManager::postNotification (NotifyPresetChanged, nullptr, 0);
 }
 
-void ZavProtocolEngine::runControllerStep (int controller, int value)
+void ZavProtocolCommon::runControllerStep (int controller, int value)
 {
     const auto v = (juce::uint8) value;
-    int rowNotification = 0;
-    int tunerNotification = 0;
-    bool tunerOn = false;
 
     {
         StoreAccess store (*this);
         if (! store)
             return;
-
         store->setCurrentPresetMidiCCValue ((unsigned char) controller, v);
+    }
+
+    controllerValueStored (controller);
+
+    int rowNotification = 0;
+    int tunerNotification = 0;
+    bool tunerOn = false;
+    {
+        StoreAccess store (*this);
+        if (! store)
+            return;
 
         if (! applySharedControllerRow (*store, controller, v, rowNotification))
             applyModelControllerRow (*store, controller, v, rowNotification);
@@ -137,23 +142,12 @@ void ZavProtocolEngine::runControllerStep (int controller, int value)
     else if (controller == resyncController && value == resyncController)
     {
         // The device asks for a full re-read: nothing else follows for this controller.
-        queueFullReread();
-        resetParameterMemory();
-        defer ([]
-        {
-            juce::ZavMessageManager::postNotification (NotifyPresetStateChanged, nullptr, 0);
-            Singleton<CommonCode>::GetInstancePtr()->closeSecondPanel();
-        });
+        rereadAndRefreshPanels();
         return;
     }
     else if (controller == resyncController)
     {
-        bool known = false;
-        {
-            StoreAccess store (*this);
-            known = store && value < store->getPresetCount();
-        }
-        if (known)
+        if (isPresetIndex (value))
         {
             getPreset (v);
             getCurrentPreset();
