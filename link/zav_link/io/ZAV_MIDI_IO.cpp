@@ -85,37 +85,29 @@ void ZAV_MIDI_IO::hotPlugEvent (ZavLibUSBManager::HotPlugEvent event)
         && event != ZavLibUSBManager::HotPlugLeft)
         return;
 
+    // Not connected: look for the amplifier again after the start delay; connected: check after
+    // the hot-plug delay whether the ports went away.
     if (! isConnected())
-    {
-        if (timerDelay.pollStartDelay > 0)
-        {
-            for (auto id : { TimerPoll, TimerStartPolling, TimerEndPolling, TimerHotPlugClose,
-                             TimerHotPlugEndPolling, TimerAnnounce })
-                stopTimer (id);
+        scheduleWindow (TimerStartPolling, TimerEndPolling, timerDelay.pollStartDelay, timerDelay.pollWindow);
+    else
+        scheduleWindow (TimerHotPlugClose, TimerHotPlugEndPolling, timerDelay.hotPlugDelay,
+                        timerDelay.hotPlugPollWindow);
+}
 
-            startTimer (TimerStartPolling, timerDelay.pollStartDelay);
-            startTimer (TimerEndPolling, timerDelay.pollStartDelay + timerDelay.pollWindow);
-        }
-        else
-        {
-            restartPollingWindow();
-        }
+void ZAV_MIDI_IO::scheduleWindow (int startId, int endId, int delay, int window)
+{
+    if (delay <= 0)
+    {
+        restartPollingWindow();
         return;
     }
 
-    if (timerDelay.hotPlugDelay > 0)
-    {
-        for (auto id : { TimerPoll, TimerHotPlugClose, TimerHotPlugEndPolling, TimerStartPolling,
-                         TimerEndPolling, TimerAnnounce })
-            stopTimer (id);
+    for (auto id : { TimerPoll, TimerStartPolling, TimerEndPolling, TimerHotPlugClose,
+                     TimerHotPlugEndPolling, TimerAnnounce })
+        stopTimer (id);
 
-        startTimer (TimerHotPlugClose, timerDelay.hotPlugDelay);
-        startTimer (TimerHotPlugEndPolling, timerDelay.hotPlugDelay + timerDelay.hotPlugPollWindow);
-    }
-    else
-    {
-        restartPollingWindow();
-    }
+    startTimer (startId, delay);
+    startTimer (endId, delay + window);
 }
 
 void ZAV_MIDI_IO::timerCallback (int timerId)

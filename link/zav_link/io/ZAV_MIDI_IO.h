@@ -187,6 +187,9 @@ private:
     void deleteInput();
     void postDeviceChange (bool opened, bool input);
     void restartPollingWindow();
+    // Stops every connection timer, then starts `startId` after `delay` and `endId` after
+    // `delay + window`; a delay of 0 restarts polling at once instead.
+    void scheduleWindow (int startId, int endId, int delay, int window);
 
     const std::shared_ptr<dravon::MidiPortBackend> backend;   // outlives the ports
     _TimerDelayParams timerDelay;
