@@ -7,7 +7,7 @@
 #include "controls/ZavPlistButton.h"
 #include "controls/ZavSpectrumComponent.h"
 #include "controls/ZavToggle.h"
-#include "editors/R9EditorPanels.h"
+#include "editors/SidePanels.h"
 #include "editors/ZavMainEditorBase.h"
 #include "model/catalogue/ModuleType.h"
 #include "model/store/StoreRecords.h"
@@ -44,7 +44,7 @@ class MainContentComponent : public ZavMainEditorBase,
 public:
     static constexpr int editorWidth = 976;
     static constexpr int editorHeight = 794;
-    static constexpr int sidePanelKinds = R9PanelKindCount;
+    static constexpr int sidePanelKinds = SidePanelKindCount;
     static constexpr int rowControls = 7;
     static constexpr int presetButtonCount = 7;
 
@@ -91,7 +91,7 @@ public:
     static void eqSelectCallback (int result, MainContentComponent* editor);
 
     // Side panels.
-    juce::Component* getPanel (R9PanelKind kind) const noexcept { return getSidePanel ((int) kind); }
+    juce::Component* getPanel (SidePanelKind kind) const noexcept { return getSidePanel ((int) kind); }
     bool isAnyPanelOpen() const noexcept;
 
     // The address the web-page button opens.
@@ -124,8 +124,8 @@ private:
     void savePreset();
     void importPresetFile();
     void openPresetFile (const juce::File& file);
-    void togglePanel (R9PanelKind kind);
-    bool openPanel (R9PanelKind kind, const juce::File& file = {});
+    void togglePanel (SidePanelKind kind);
+    bool openPanel (SidePanelKind kind, const juce::File& file = {});
     void handleDeviceControlChange (int controller, int value);
     void layOutSidePanels();
     void fitBackground();

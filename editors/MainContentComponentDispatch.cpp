@@ -105,7 +105,7 @@ void MainContentComponent::buttonClicked (juce::Button* button)
 //==============================================================================
 // Side panels.
 
-void MainContentComponent::togglePanel (R9PanelKind kind)
+void MainContentComponent::togglePanel (SidePanelKind kind)
 {
     if (getPanel (kind) != nullptr)
         closePanel();
@@ -113,9 +113,9 @@ void MainContentComponent::togglePanel (R9PanelKind kind)
         openPanel (kind);
 }
 
-bool MainContentComponent::openPanel (R9PanelKind kind, const juce::File& file)
+bool MainContentComponent::openPanel (SidePanelKind kind, const juce::File& file)
 {
-    auto panel = R9SidePanels::make (kind, r9editor::deviceId(), file);
+    auto panel = SidePanels::make (kind, r9editor::deviceId(), file);
     if (panel == nullptr)
         return false;
 

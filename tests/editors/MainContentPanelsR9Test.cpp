@@ -14,7 +14,7 @@ namespace
 // Stands in for the side panels of other subsystems: remembers what was made, deletes cleanly.
 struct PanelLog
 {
-    std::vector<std::pair<R9PanelKind, juce::File>> made;
+    std::vector<std::pair<SidePanelKind, juce::File>> made;
     int alive = 0;
 };
 
@@ -31,8 +31,8 @@ protected:
     void SetUp() override
     {
         MainContentFixture::SetUp();
-        factory = std::make_unique<R9SidePanels::ScopedFactory> (
-            [this] (R9PanelKind kind, int, const juce::File& file) -> std::unique_ptr<juce::Component>
+        factory = std::make_unique<SidePanels::ScopedFactory> (
+            [this] (SidePanelKind kind, int, const juce::File& file) -> std::unique_ptr<juce::Component>
             {
                 log.made.emplace_back (kind, file);
                 return std::make_unique<StandInPanel> (log);
@@ -54,12 +54,12 @@ protected:
     }
 
     PanelLog log;
-    std::unique_ptr<R9SidePanels::ScopedFactory> factory;
+    std::unique_ptr<SidePanels::ScopedFactory> factory;
 };
 
 TEST_F (MainContentPanelsR9, PanelButtonsOpenTheirPanelAndCloseEveryPanelWhenPressedAgain)
 {
-    const struct { const char* name; juce::Button* button; R9PanelKind kind; } cases[] {
+    const struct { const char* name; juce::Button* button; SidePanelKind kind; } cases[] {
         { "drum and loop", editor->drumLoopButton.get(), drumLoopPanel },
         { "bluetooth", editor->bluetoothButton.get(), bluetoothPanel },
         { "speaker", editor->speakerButton.get(), speakerPanel },
@@ -179,12 +179,12 @@ TEST_F (MainContentPanelsR9, PresetImportGoesByFileSize)
 TEST_F (MainContentPanelsR9, FirmwareTooOldOpensTheVersionPanelOnTopAndASecondOneClosesAll)
 {
     factory.reset(); // the real version-error panel
-    R9SidePanels::ScopedFactory others ([this] (R9PanelKind kind, int id, const juce::File& f) -> std::unique_ptr<juce::Component>
+    SidePanels::ScopedFactory others ([this] (SidePanelKind kind, int id, const juce::File& f) -> std::unique_ptr<juce::Component>
     {
         if (kind == versionErrorPanel)
         {
-            R9SidePanels::ScopedFactory real ({});
-            return R9SidePanels::make (kind, id, f);
+            SidePanels::ScopedFactory real ({});
+            return SidePanels::make (kind, id, f);
         }
         return std::make_unique<StandInPanel> (log);
     });

@@ -23,7 +23,7 @@ TEST_F (MainContentR6, TitleTunerAndSpeakerOfTheR6)
     EXPECT_EQ (editor->tunerButton->getBounds(), juce::Rectangle<int> (772, 14, 32, 33));
 
     // The speaker button opens nothing on an R6, even when clicked.
-    R9SidePanels::ScopedFactory panels ([] (R9PanelKind, int, const juce::File&) { return std::make_unique<juce::Component>(); });
+    SidePanels::ScopedFactory panels ([] (SidePanelKind, int, const juce::File&) { return std::make_unique<juce::Component>(); });
     editor->speakerButton->triggerClick();
     pumpMessages (5);
     EXPECT_EQ (editor->getPanel (speakerPanel), nullptr);

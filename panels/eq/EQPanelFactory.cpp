@@ -1,0 +1,11 @@
+#include "panels/PanelFactories.h"
+
+// Until this family's panels exist, no model has them.
+namespace panels
+{
+std::unique_ptr<juce::Component> makeEQParameterPanel (int)
+{
+    return nullptr;
+}
+
+} // namespace panels
