@@ -179,6 +179,11 @@ bool ConnectedEditor::settle (int timeoutMs)
     };
     const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
 
+    // A reply handled on the MIDI thread may post its next step to the message thread after the
+    // queue looked empty; so the calls posted while the cable delivered are run too, and quiet
+    // must hold for two rounds in a row (a loaded machine can hold a thread back for longer
+    // than one round).
+    int quietRounds = 0;
     while (juce::Time::getMillisecondCounter() < deadline)
     {
         if (! pumpUntil (quiet, (int) (deadline - juce::Time::getMillisecondCounter())))
@@ -186,7 +191,9 @@ bool ConnectedEditor::settle (int timeoutMs)
 
         pumpMessages (2);
         dravon::MidiPorts::useVirtualCable().waitUntilDelivered (timeoutMs);
-        if (quiet())
+        pumpMessages (1);
+        quietRounds = quiet() ? quietRounds + 1 : 0;
+        if (quietRounds == 2)
             return true;
     }
     return false;
