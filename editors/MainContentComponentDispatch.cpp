@@ -8,6 +8,7 @@
 #include "editors/MainContentComponentAccess.h"
 #include "editors/PresetButtonBank.h"
 #include "editors/R9EditorTraits.h"
+#include "panels/eq/ZavEQParameterPanelBase.h"
 #include "model/store/UserData.h"
 #include "protocol/ZavMidiTransmission.h"
 #include "protocol/ZavPresetFile.h"
@@ -128,21 +129,38 @@ void MainContentComponent::eqSelectCallback (int result, MainContentComponent* e
     if (result <= 0 || editor == nullptr)
         return;
 
-    const int cc = r9editor::controllerAt (traits::eqModule);
-    const int v = ((r9editor::currentPreset()[traits::eqModule] & 0x40) | result) & 0xFF;
-    if (cc >= 0)
+    auto storeAndSendType = [result]
     {
+        const int cc = r9editor::controllerAt (traits::eqModule);
+        const int v = ((r9editor::currentPreset()[traits::eqModule] & 0x40) | result) & 0xFF;
+        if (cc < 0)
+            return;
         if (auto* store = r9editor::store())
             store->setCurrentPresetMidiCCValue ((unsigned char) cc, (unsigned char) v);
         r9editor::sendController (cc, v);
-    }
+    };
 
+    // A second choice while the panel is open stores and sends the type, then closes the panel.
     if (editor->getPanel (eqParameterPanel) != nullptr)
     {
+        storeAndSendType();
         editor->closePanel();
         return;
     }
+
     editor->openPanel (eqParameterPanel);
+    auto* panel = dynamic_cast<ZavEQParameterPanelBase*> (editor->getPanel (eqParameterPanel));
+    if (panel == nullptr)
+    {
+        storeAndSendType();
+        return;
+    }
+
+    // The panel opens on the preset's own type (which sends nothing) and then takes the choice as
+    // its own type menu would: the type is stored and sent, and only a real change of type
+    // brings back that type's band values.
+    panel->updateInfo ((unsigned char) (((r9editor::currentPreset()[traits::eqModule] & 0xBF) - 1) & 0xFF));
+    ZavEQParameterPanelBase::eqSelectCallback (result, panel);
 }
 
 //==============================================================================

@@ -6,6 +6,7 @@
 #include "editors/ParameterRow.h"
 #include "editors/R9EditorLayout.h"
 #include "editors/R9EditorTraits.h"
+#include "panels/eq/ZavEQParameterPanelBase.h"
 
 // The layout of the R6/R9 editor: every child from the rule table at the present size.
 
@@ -124,6 +125,10 @@ void MainContentComponent::layOutSidePanels()
     for (int kind = 0; kind < getPanelKindCount(); ++kind)
         if (auto* panel = getSidePanel (kind))
             panel->setBounds (panel->getX(), panel->getY(), getWidth(), getHeight());
+
+    // The EQ panel spreads its bands out for the new width (this sends nothing).
+    if (auto* eq = dynamic_cast<ZavEQParameterPanelBase*> (getSidePanel (eqParameterPanel)))
+        eq->updateInfo (eq->getEQType());
 
     if (auto* progress = Singleton<CommonCode>::GetInstancePtr()->getPresetProgressPanel())
         progress->setSize (getWidth(), getHeight());

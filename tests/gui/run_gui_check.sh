@@ -8,6 +8,8 @@
 #   zh_TW      LANGUAGE=zh_TW: screenshot of the overlay in traditional Chinese
 #   quit       DRAVON_SIMULATE=R9: once connected, the close button ends the program cleanly (exit 0)
 #   editor     DRAVON_SIMULATE=R9: screenshot of the R9 editor once the first preset is shown
+#   eq         DRAVON_SIMULATE=R9: a double click on the EQ icon and a choice in its menu open the
+#              EQ panel (grey frame over the darkened editor)
 #   gtest      <editor> is a GoogleTest program: run its window cases (WindowTest.*) on the display
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
@@ -54,7 +56,7 @@ if [ "$case_name" = gtest ]; then
 fi
 env_vars=(DISPLAY="$display" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 DRAVON_SIMULATE=)
 case "$case_name" in
-    simulate|quit|editor) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    simulate|quit|editor|eq) env_vars+=(DRAVON_SIMULATE=R9) ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
 esac
@@ -126,6 +128,27 @@ case "$case_name" in
             fi
         done
         echo "no editor within 30 s"; cat "$workdir/editor.log"; exit 1
+        ;;
+    eq)
+        for _ in $(seq 1 150); do
+            sleep 0.2
+            shot eq-before
+            [ "$(title_pixel eq-before)" = "41484D" ] && break
+        done
+        sleep 1
+        # The EQ icon of the simulated amp's first preset (fifth place in the chain), then the
+        # menu's first type by keyboard.
+        DISPLAY="$display" xdotool mousemove --window "$window" 372 190 click --repeat 2 --delay 80 1
+        sleep 0.5
+        DISPLAY="$display" xdotool key Down Return
+        for _ in $(seq 1 50); do
+            sleep 0.2
+            shot eq-panel
+            # Inside the panel's frame, clear of its controls: the frame's own grey.
+            frame=$(convert "$artefacts/eq-panel.png" -format "%[hex:p{90,262}]" info: | cut -c1-6)
+            [ "$frame" = "757575" ] && { echo "EQ panel open"; exit 0; }
+        done
+        echo "no EQ panel (pixel $frame)"; cat "$workdir/editor.log"; exit 1
         ;;
     quit)
         for _ in $(seq 1 150); do

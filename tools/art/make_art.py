@@ -34,6 +34,7 @@ from art_common import (CLEAR, GRAPHITE, GREEN_OUTLINE, LANGUAGES, MINT, MINT_LI
                         SLATE, STATES, TEXT_GREY, WHITE, canvas, centred_text, supersampled,
                         translations)
 import editor_art  # noqa: E402
+import eq_art  # noqa: E402
 
 # ---------------------------------------------------------------- drawing functions (shell)
 
@@ -280,6 +281,7 @@ SHELL = [
 ]
 
 SCREENS = {"shell": SHELL, "editor": editor_art.EDITOR}
+SCREENS["eq"] = eq_art.EQ
 
 # Pictures that live outside resources/images (desktop integration).
 EXTRA = [(ROOT / "packaging" / "dravoneditor.png", (256, 256), app_icon)]
