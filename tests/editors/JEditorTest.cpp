@@ -9,6 +9,7 @@
 #include "editors/j/MainComponentJ7.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/LocalCacheStore.h"
+#include "model/catalogue/DeviceIds.h"
 #include "tests/editors/IRImportTestSupport.h"
 #include "tools/devicesim/AmpState.h"
 
@@ -449,5 +450,43 @@ TEST_P (JEditor, ATypeChangeOnTheDeviceReDerivesThatModule)
     EXPECT_EQ (sent[0], (Bytes { 0xB0, 0x09, (juce::uint8) cabinet }));
     EXPECT_EQ (store->copyCurrentPreset()[IR], cabinet);
     EXPECT_EQ (editor->typeNameLabel->getText(), amp->name);
+}
+// The panel buttons open their kind of panel for the model through the shared panel factory;
+// pressed again, every panel closes. The tuner asks for the tuner state when it opens.
+TEST_P (JEditor, PanelButtonsOpenTheModelsPanels)
+{
+    std::vector<std::pair<SidePanelKind, int>> made;
+    SidePanels::ScopedFactory factory ([&] (SidePanelKind kind, int deviceId, const juce::File&) {
+        made.emplace_back (kind, deviceId);
+        return std::make_unique<juce::Component>();
+    });
+    const int deviceId = isJ7() ? DeviceIdJ7 : DeviceIdJ4;
+
+    std::vector<std::pair<juce::Button*, SidePanelKind>> buttons { { editor->settingsButton.get(), settingPanel },
+                                                                   { editor->drumLoopButton.get(), drumLoopPanel },
+                                                                   { editor->resetAllButton.get(), allPresetResetPanel },
+                                                                   { editor->presetExportButton.get(), presetExportPanel } };
+    if (isJ7())
+        buttons.emplace_back (editor->bluetoothButton.get(), bluetoothPanel);
+
+    for (const auto& [button, kind] : buttons)
+    {
+        button->triggerClick();
+        pumpMessages (5);
+        ASSERT_NE (editor->getPanel (kind), nullptr) << (int) kind;
+        EXPECT_EQ (editor->getPanel (kind)->getBounds(), editor->getLocalBounds());
+        EXPECT_EQ (made.back(), std::make_pair (kind, deviceId));
+        button->triggerClick();
+        pumpMessages (5);
+        EXPECT_FALSE (editor->isAnyPanelOpen());
+    }
+
+    ASSERT_TRUE (connection->settle());
+    const auto before = sentCount();
+    editor->tunerButton->triggerClick();
+    ASSERT_TRUE (pumpUntil ([&] { return sentCount() > before; }, 5000));
+    ASSERT_NE (editor->getPanel (tunerPanel), nullptr);
+    EXPECT_TRUE (isFrame (sentSince (before)[0], 0x6F, 0x00));
+    editor->closePanel();
 }
 } // namespace
