@@ -1,7 +1,7 @@
 #include "app/ModelTable.h"
 
-#include "editors/MainComponentJ4.h"
-#include "editors/MainComponentJ7.h"
+#include "editors/j/MainComponentJ4.h"
+#include "editors/j/MainComponentJ7.h"
 #include "editors/MainComponentK1.h"
 #include "editors/MainComponentK3.h"
 #include "editors/MainComponentK5.h"

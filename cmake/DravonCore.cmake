@@ -73,3 +73,24 @@ target_include_directories(DravonCore INTERFACE
     $<TARGET_PROPERTY:DravonCore,INCLUDE_DIRECTORIES>)
 target_compile_definitions(DravonCore INTERFACE
     $<TARGET_PROPERTY:DravonCore,COMPILE_DEFINITIONS>)
+
+# The JUCE headers are most of every file's compile time: they are precompiled once for the
+# program (and once for the test code, see tests/), which about halves a clean build. JUCE's own
+# module sources set their switches before including those headers, so they are compiled
+# without the precompiled header.
+option(DRAVON_PCH "Precompile the JUCE headers" ON)
+set(DRAVON_PCH_HEADERS
+    <juce_gui_basics/juce_gui_basics.h>
+    <juce_audio_formats/juce_audio_formats.h>
+    <juce_audio_devices/juce_audio_devices.h>
+    <zav_link/zav_link.h>)
+if(DRAVON_PCH)
+    target_precompile_headers(DravonCore PRIVATE ${DRAVON_PCH_HEADERS})
+    foreach(module IN ITEMS juce_core juce_events juce_data_structures juce_graphics juce_gui_basics
+                            juce_audio_basics juce_audio_devices juce_audio_formats)
+        set_source_files_properties("${JUCE_MODULES_DIR}/${module}/${module}.cpp"
+            TARGET_DIRECTORY DravonCore PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endforeach()
+    set_source_files_properties("${CMAKE_SOURCE_DIR}/link/zav_link/zav_link.cpp"
+        TARGET_DIRECTORY DravonCore PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endif()

@@ -31,17 +31,23 @@ const CabinetIRTraits& cabinetIRTraitsR6R9()
 
 CabinetIRHooks makeCabinetIRHooksR6R9()
 {
+    return makeCabinetIRHooks ([]() -> LocalCacheStore* {
+                                   return Singleton<UserData>::HasInstance() ? Singleton<UserData>::GetInstancePtr() : nullptr;
+                               },
+                               []() -> ZavProtocolEngine* { return Singleton<ZavMidiTransmission>::GetInstancePtr(); });
+}
+
+CabinetIRHooks makeCabinetIRHooks (std::function<LocalCacheStore*()> store, std::function<ZavProtocolEngine*()> protocol)
+{
     CabinetIRHooks hooks;
 
-    hooks.store = []() -> LocalCacheStore*
+    hooks.store = [store]() -> LocalCacheStore*
     {
-        if (! Singleton<UserData>::HasInstance())
-            return nullptr;
-        auto* store = Singleton<UserData>::GetInstancePtr();
-        return store->isInitialised() ? store : nullptr;
+        auto* s = store != nullptr ? store() : nullptr;
+        return s != nullptr && s->isInitialised() ? s : nullptr;
     };
 
-    hooks.protocol = []() -> ZavProtocolEngine* { return Singleton<ZavMidiTransmission>::GetInstancePtr(); };
+    hooks.protocol = std::move (protocol);
 
     hooks.deviceId = [] { return Singleton<ModelerConfig>::GetInstancePtr()->getDeviceID(); };
 

@@ -50,6 +50,11 @@ struct CabinetIRHooks
 // The R6/R9 values. (Kept here until the editor's traits header gathers them.)
 const CabinetIRTraits& cabinetIRTraitsR6R9();
 
+// Hooks over a model's store (used only once initialised) and protocol object, the catalogue
+// device id, the link and the refusal display; placeIRIcon and sendChainOrder stay empty for
+// the editor to fill.
+CabinetIRHooks makeCabinetIRHooks (std::function<LocalCacheStore*()> store, std::function<ZavProtocolEngine*()> protocol);
+
 // The R6/R9 store, protocol object, catalogue device id, link and refusal display; placeIRIcon
 // and sendChainOrder stay empty for the editor to fill.
 CabinetIRHooks makeCabinetIRHooksR6R9();

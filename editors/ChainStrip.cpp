@@ -149,6 +149,14 @@ void ChainStrip::updateElementIconLayout (juce::Component* dragged)
 
 void ChainStrip::updateHeadLink()
 {
+    if (! traits.fixedOrder.empty())
+    {
+        setChainModules (traits.fixedOrder);
+        applyAmpChainRule();
+        updateElementIconLayout (nullptr);
+        return;
+    }
+
     const auto preset = device.copyCurrentPreset();
 
     chainIcons.clearQuick();

@@ -47,7 +47,7 @@ void ChainStrip::drag (const juce::MouseEvent& event)
         return;
     }
 
-    if (! device.isLinkOpen())
+    if (! device.isLinkOpen() || ! traits.fixedOrder.empty())
         return;
 
     const int dx = roundedDragDistanceX (event);

@@ -35,6 +35,11 @@ struct ChainStripTraits
     // Chain order shown before the device reports one (module numbers, left to right).
     std::vector<int> initialOrder;
 
+    // A model whose chain order is fixed: the order every rebuild shows (the amplifier rule
+    // applied), in place of the chain-order block; its icons cannot be dragged. Empty: the
+    // order comes from the block.
+    std::vector<int> fixedOrder;
+
     // The amplifier and cabinet modules of the amplifier chain rule (0: the model has no such rule).
     int ampModule = 0;
     int irModule = 0;

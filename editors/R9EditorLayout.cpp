@@ -28,7 +28,7 @@ constexpr std::array<IconPlace, R9EditorLayout::moduleIcons> iconPlaces { {
     { EFX, 0.0392f }, { AMP, 0.1416f }, { IR, 0.244f }, { EQ, 0.3434f }, { NoiseGate, 0.4413f },
     { Comp, 0.5392f }, { Reverb, 0.634f }, { Delay, 0.7304f }, { Mod, 0.8268f } } };
 
-constexpr StripShape iconShape { 0.1868f, 0.0783f, 0.7692f };
+constexpr float iconWidthShare = 0.0783f, iconHeightShare = 0.7692f;
 constexpr LabelUnderKnob paramLabelShape { 1.4028f, 0.3836f, 1.6712f };
 
 // The label of the second knob sits this many pixels left of the knob's centre.
@@ -46,6 +46,11 @@ const std::array<float, R9EditorLayout::rowControls>& R9EditorLayout::knobCentre
 }
 
 R9EditorLayout R9EditorLayout::compute (int width, int height)
+{
+    return compute (width, height, Rules {});
+}
+
+R9EditorLayout R9EditorLayout::compute (int width, int height, const Rules& rules)
 {
     R9EditorLayout l;
     const auto a = Area::of (width, height, mainAreaWidthShare);
@@ -65,16 +70,17 @@ R9EditorLayout R9EditorLayout::compute (int width, int height)
     l.settings = at (rt (1.185f, 0.0176f, smallW, smallH));
 
     for (size_t k = 0; k < l.presets.size(); ++k)
-        l.presets[k] = at (tl (presetLefts[k], 0.0869f, 0.0775f, 0.0302f));
+        l.presets[k] = at (tl (presetLefts[k], rules.presetsTop, 0.0775f, 0.0302f));
 
-    l.resetAll = at (tl (0.8688f, 0.0844f, smallW, smallH));
-    l.editBox = at (tl (0.925f, 0.0844f, smallW, smallH));
-    l.save = at (tl (0.9237f, 0.1322f, smallW, smallH));
+    l.resetAll = at (tl (0.8688f, rules.editBoxTop, smallW, smallH));
+    l.editBox = at (tl (0.925f, rules.editBoxTop, smallW, smallH));
+    l.save = at (tl (0.9237f, rules.saveTop, smallW, smallH));
     l.presetExport = at (tl (0.9237f, 0.1826f, smallW, smallH));
     l.presetImport = at (tl (0.9237f, 0.2343f, smallW, smallH));
     l.patchLevelFader = at (tl (1.1238f, 0.1398f, 0.0362f, 0.3249f));
     l.chainStrip = at (tl (0.0525f, 0.1398f, 0.83f, 0.1146f));
 
+    const StripShape iconShape { rules.iconTopInStrip, iconWidthShare, iconHeightShare };
     for (const auto& icon : iconPlaces)
         l.icons[(size_t) icon.module] = placeInStrip (l.chainStrip, iconShape, icon.position);
 
@@ -103,8 +109,8 @@ R9EditorLayout R9EditorLayout::compute (int width, int height)
     l.irLowCutKnob = at (ct (0.9981f, 0.7418f, 0.0813f, 0.0806f));
     l.irHighCutKnob = at (ct (0.9981f, 0.8803f, 0.0813f, 0.0806f));
     l.irLevelLabel = at (cBottom (1.1338f, 0.6234f, 0.115f, 0.0353f));
-    l.irLowCutLabel = at (cBottom (1.1338f, 0.7645f, 0.115f, 0.0353f));
-    l.irHighCutLabel = at (cBottom (1.1338f, 0.9093f, 0.115f, 0.0353f));
+    l.irLowCutLabel = at (cBottom (1.1338f, rules.irLowCutLabelBottom, 0.115f, 0.0353f));
+    l.irHighCutLabel = at (cBottom (1.1338f, rules.irHighCutLabelBottom, 0.115f, 0.0353f));
 
     l.chainLeft = r (width, chainLeftShare);
     l.chainRight = r (width, chainRightShare);

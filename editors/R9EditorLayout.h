@@ -42,7 +42,20 @@ struct R9EditorLayout
     int chainLeft = 0, chainRight = 0;
     float irLabelFontHeight = 0.1f, typeNameFontHeight = 0.1f, paramLabelFontHeight = 0.1f;
 
+    // The few places in which another model's editor frame differs from the R6/R9 one (shares
+    // of the editor's height; the defaults are the R6/R9 values).
+    struct Rules
+    {
+        float presetsTop = 0.0869f;
+        float editBoxTop = 0.0844f;       // also the reset-all button
+        float saveTop = 0.1322f;
+        float iconTopInStrip = 0.1868f;   // chain icons' top, as a share of the strip's height
+        float irLowCutLabelBottom = 0.7645f;
+        float irHighCutLabelBottom = 0.9093f;
+    };
+
     static R9EditorLayout compute (int width, int height);
+    static R9EditorLayout compute (int width, int height, const Rules& rules);
 
     // Centre x fraction of the main area's width for each row knob (its labels are centred there).
     static const std::array<float, rowControls>& knobCentreFractions();

@@ -11,7 +11,8 @@
 
 // Everything the R6/R9 editor and its pieces take that is particular to models R6 and R9: the
 // pieces' traits records and the editor's own picture numbers. Another model's editor builds
-// the same pieces from its own record.
+// the same pieces from its own record; the J-line editors share the picture numbers and the
+// controller-table entries below (see editors/j/JEditorTraits.h for what they have of their own).
 namespace R9EditorTraits
 {
 // The pieces' records.

@@ -65,7 +65,7 @@ void TypeParameterMemory::storeCurrentValues()
     if (table.isEmpty())
         return;
 
-    const auto preset = store->copyCurrentPreset();
+    const auto preset = traits.fileStoredValues ? stored : store->copyCurrentPreset();
 
     for (int module = 1; module <= TypeParameterMemoryTraits::moduleCount; ++module)
     {

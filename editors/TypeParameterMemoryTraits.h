@@ -22,6 +22,10 @@ struct TypeParameterMemoryTraits
 
     std::array<Module, moduleCount> modules {}; // module m at index m - 1
     int currentPresetByte = 0;                  // device-state byte with the current preset's number
+    // What the full refresh files into the rows of the stored types: the stored preset's own
+    // values (true; a type chosen again brings back what the slot holds) or the current
+    // preset's (false; it brings back the last edits).
+    bool fileStoredValues = false;
 
     const Module* findModule (int module) const noexcept
     {

@@ -80,6 +80,8 @@ TEST_F (MainContentEditsR9, RightClickSwitchesTheModuleUnderThePointer)
 
 TEST_F (MainContentEditsR9, PressingTheEQOrIRIconShowsTheAmplifier)
 {
+    ASSERT_TRUE (connection->settle());
+    const auto before = sentCount();
     for (auto* icon : { editor->modIcon.get(), editor->eqIcon.get(), editor->modIcon.get(), editor->irIcon.get() })
     {
         const auto at = icon->getBounds().getCentre().toFloat();
@@ -88,6 +90,10 @@ TEST_F (MainContentEditsR9, PressingTheEQOrIRIconShowsTheAmplifier)
         const int module = editor->getChainStrip().getModule (icon);
         EXPECT_EQ (editor->getCurrentModule(), module == EQ || module == IR ? AMP : module);
     }
+
+    // Selecting only shows: the module's remembered values are not sent over unsaved edits.
+    ASSERT_TRUE (connection->settle());
+    EXPECT_EQ (sentCount(), before);
 }
 
 // Choosing an amplifier brings its linked cabinet with the link's values and sends the chain.

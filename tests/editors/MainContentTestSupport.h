@@ -11,20 +11,22 @@
 
 namespace dravon::test
 {
-// The R6/R9 editor as the main window built it, connected to a simulated amp through the real
-// link and protocol.
-class MainContentFixture : public ::testing::Test
+// A signal-chain editor as the main window built it, connected to a simulated amp of `model()`
+// through the real link and protocol.
+template <typename Editor, typename Store, typename Base = ::testing::Test>
+class SignalChainEditorFixture : public Base
 {
 protected:
-    virtual sim::ModelCode model() const { return sim::ModelCode::R9; }
+    virtual sim::ModelCode model() const = 0;
 
     void SetUp() override
     {
         connection = std::make_unique<ConnectedEditor> (model());
         ASSERT_TRUE (connection->waitForConnection());
-        editor = dynamic_cast<MainContentComponent*> (connection->window().getMainComponent());
+        editor = dynamic_cast<Editor*> (connection->window().getMainComponent());
         ASSERT_NE (editor, nullptr);
-        store = Singleton<UserData>::GetInstancePtr();
+        store = dynamic_cast<Store*> (editor->getAccess().store());
+        ASSERT_NE (store, nullptr);
     }
 
     void TearDown() override { connection.reset(); }
@@ -59,8 +61,15 @@ protected:
     static juce::ModifierKeys right() { return juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier); }
 
     std::unique_ptr<ConnectedEditor> connection;
-    MainContentComponent* editor = nullptr;
-    UserData* store = nullptr;
+    Editor* editor = nullptr;
+    Store* store = nullptr;
+};
+
+// The R6/R9 editor (an R9 unless a test says otherwise).
+class MainContentFixture : public SignalChainEditorFixture<MainContentComponent, UserData>
+{
+protected:
+    sim::ModelCode model() const override { return sim::ModelCode::R9; }
 };
 
 inline bool isControlChange (const Bytes& m, int controller, int value)

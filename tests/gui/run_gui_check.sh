@@ -10,6 +10,8 @@
 #   editor     DRAVON_SIMULATE=R9: screenshot of the R9 editor once the first preset is shown
 #   eq         DRAVON_SIMULATE=R9: a double click on the EQ icon and a choice in its menu open the
 #              EQ panel (grey frame over the darkened editor)
+#   editor_J7  DRAVON_SIMULATE=J7: the same for the J7 editor
+#   editor_J4  DRAVON_SIMULATE=J4: the same for the J4 editor
 #   gtest      <editor> is a GoogleTest program: run its window cases (WindowTest.*) on the display
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
@@ -57,6 +59,8 @@ fi
 env_vars=(DISPLAY="$display" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 DRAVON_SIMULATE=)
 case "$case_name" in
     simulate|quit|editor|eq) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    editor_J7) env_vars+=(DRAVON_SIMULATE=J7) ;;
+    editor_J4) env_vars+=(DRAVON_SIMULATE=J4) ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
 esac
@@ -110,17 +114,20 @@ case "$case_name" in
         done
         echo "the overlay did not go away within 30 s"; cat "$workdir/editor.log"; exit 1
         ;;
-    editor)
+    editor|editor_J7|editor_J4)
+        picture=r9-editor
+        [ "$case_name" = editor_J7 ] && picture=j7-editor
+        [ "$case_name" = editor_J4 ] && picture=j4-editor
         # Connected, then the editor's own pictures: the screen below the title row is far from
         # uniform once the background, strip, icons and knobs are drawn.
         for _ in $(seq 1 150); do
             sleep 0.2
             kill -0 "$editor_pid" 2>/dev/null || { echo "the editor ended early"; cat "$workdir/editor.log"; exit 1; }
-            shot r9-editor
-            if [ "$(title_pixel r9-editor)" = "41484D" ]; then
+            shot "$picture"
+            if [ "$(title_pixel "$picture")" = "41484D" ]; then
                 sleep 1
-                shot r9-editor
-                spread=$(convert "$artefacts/r9-editor.png" -crop 976x794+0+33 +repage -colorspace Gray \
+                shot "$picture"
+                spread=$(convert "$artefacts/$picture.png" -crop 976x794+0+33 +repage -colorspace Gray \
                          -format "%[fx:standard_deviation]" info:)
                 echo "editor screenshot: grey spread $spread"
                 awk -v s="$spread" 'BEGIN { exit !(s >= 0.05) }' && exit 0

@@ -1,8 +1,8 @@
 #include "tests/support/ProtocolHarness.h"
 #include "tests/protocol/ProtocolTestModels.h"
 
-#include "editors/MainComponentJ4.h"
-#include "editors/MainComponentJ7.h"
+#include "editors/j/MainComponentJ4.h"
+#include "editors/j/MainComponentJ7.h"
 #include "editors/MainContentComponent.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "tools/devicesim/AmpState.h"

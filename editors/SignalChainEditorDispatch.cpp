@@ -1,16 +1,17 @@
-#include "editors/MainContentComponent.h"
+#include "editors/SignalChainEditor.h"
 
 #include "app/CommonCode.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
 #include "model/catalogue/DeviceIds.h"
 #include "editors/FileChooserSeam.h"
-#include "editors/MainContentComponentAccess.h"
+#include "editors/SignalChainEditorAccess.h"
 #include "editors/PresetButtonBank.h"
 #include "editors/R9EditorTraits.h"
+#include "editors/TypeParameterMemory.h"
+#include "model/store/LocalCacheStore.h"
 #include "panels/eq/ZavEQParameterPanelBase.h"
-#include "model/store/UserData.h"
-#include "protocol/ZavMidiTransmission.h"
+#include "protocol/ZavProtocolEngine.h"
 #include "protocol/ZavPresetFile.h"
 #include "protocol/ZavProtocolSupport.h"
 
@@ -20,22 +21,17 @@ namespace traits = R9EditorTraits;
 
 namespace
 {
-ZavMidiTransmission& protocol()
-{
-    return *Singleton<ZavMidiTransmission>::GetInstancePtr();
-}
-
 constexpr juce::int64 onePresetFileSize = 8404;
 constexpr juce::int64 allPresetsFileSize = 1075712;
 } // namespace
 
-juce::URL MainContentComponent::webPageAddress()
+juce::URL SignalChainEditor::webPageAddress()
 {
     return juce::URL ("https://www.dravon-audio.com");
 }
 
 //==============================================================================
-void MainContentComponent::buttonClicked (juce::Button* button)
+void SignalChainEditor::buttonClicked (juce::Button* button)
 {
     // Settings work without a device; every other button needs both ports open.
     if (button == settingsButton.get())
@@ -44,7 +40,7 @@ void MainContentComponent::buttonClicked (juce::Button* button)
         return;
     }
 
-    if (! r9editor::linkOpen())
+    if (! access.linkOpen())
         return;
 
     if (button == loadIRButton.get())            irArea->loadIRClicked();
@@ -73,7 +69,7 @@ void MainContentComponent::buttonClicked (juce::Button* button)
     {
         if (getPanel (speakerPanel) != nullptr)
             closePanel();
-        else if (r9editor::deviceId() == traits::speakerDeviceId)
+        else if (access.deviceId() == profile.speakerDeviceId)
             openPanel (speakerPanel);
     }
     else if (button == tunerButton.get())
@@ -81,7 +77,7 @@ void MainContentComponent::buttonClicked (juce::Button* button)
         if (getPanel (tunerPanel) != nullptr)
             closePanel();
         else if (openPanel (tunerPanel))
-            protocol().getTuner();
+            access.protocol().getTuner();
     }
     else if (button == webPageButton.get())      webPageAddress().launchInDefaultBrowser();
     else if (button == typeNameButton.get())
@@ -106,7 +102,7 @@ void MainContentComponent::buttonClicked (juce::Button* button)
 //==============================================================================
 // Side panels.
 
-void MainContentComponent::togglePanel (SidePanelKind kind)
+void SignalChainEditor::togglePanel (SidePanelKind kind)
 {
     if (getPanel (kind) != nullptr)
         closePanel();
@@ -114,9 +110,9 @@ void MainContentComponent::togglePanel (SidePanelKind kind)
         openPanel (kind);
 }
 
-bool MainContentComponent::openPanel (SidePanelKind kind, const juce::File& file)
+bool SignalChainEditor::openPanel (SidePanelKind kind, const juce::File& file)
 {
-    auto panel = SidePanels::make (kind, r9editor::deviceId(), file);
+    auto panel = SidePanels::make (kind, access.deviceId(), file);
     if (panel == nullptr)
         return false;
 
@@ -124,20 +120,20 @@ bool MainContentComponent::openPanel (SidePanelKind kind, const juce::File& file
     return true;
 }
 
-void MainContentComponent::eqSelectCallback (int result, MainContentComponent* editor)
+void SignalChainEditor::eqSelectCallback (int result, SignalChainEditor* editor)
 {
     if (result <= 0 || editor == nullptr)
         return;
 
-    auto storeAndSendType = [result]
+    auto storeAndSendType = [result, &access = editor->access]
     {
-        const int cc = r9editor::controllerAt (traits::eqModule);
-        const int v = ((r9editor::currentPreset()[traits::eqModule] & 0x40) | result) & 0xFF;
+        const int cc = access.controllerAt (traits::eqModule);
+        const int v = ((access.currentPreset()[traits::eqModule] & 0x40) | result) & 0xFF;
         if (cc < 0)
             return;
-        if (auto* store = r9editor::store())
+        if (auto* store = access.store())
             store->setCurrentPresetMidiCCValue ((unsigned char) cc, (unsigned char) v);
-        r9editor::sendController (cc, v);
+        access.sendController (cc, v);
     };
 
     // A second choice while the panel is open stores and sends the type, then closes the panel.
@@ -159,35 +155,40 @@ void MainContentComponent::eqSelectCallback (int result, MainContentComponent* e
     // The panel opens on the preset's own type (which sends nothing) and then takes the choice as
     // its own type menu would: the type is stored and sent, and only a real change of type
     // brings back that type's band values.
-    panel->updateInfo ((unsigned char) (((r9editor::currentPreset()[traits::eqModule] & 0xBF) - 1) & 0xFF));
+    panel->updateInfo ((unsigned char) (((editor->access.currentPreset()[traits::eqModule] & 0xBF) - 1) & 0xFF));
     ZavEQParameterPanelBase::eqSelectCallback (result, panel);
 }
 
 //==============================================================================
 // Preset save and import.
 
-void MainContentComponent::savePreset()
+void SignalChainEditor::savePreset()
 {
-    if (auto* store = r9editor::store())
+    auto* store = access.store();
+    if (store == nullptr)
+        return;
+
     {
         const DeviceStateStore::ScopedLockType sl (store->getLock());
-        const int slot = store->getBlockByte (DeviceStateStore::Block::deviceState, traits::presetButtons().currentPresetByte);
-        store->setPreset (slot, store->copyCurrentPreset()); // refused for a slot past the stored presets
+        const int slot = store->getBlockByte (DeviceStateStore::Block::deviceState, profile.presetButtons->currentPresetByte);
+        // A slot number past the stored presets (a damaged device state) names nothing to save to.
+        if (! store->setPreset (slot, store->copyCurrentPreset()))
+            return;
     }
 
     // The screen follows when the device acknowledges.
-    protocol().sendSavePreset();
+    access.protocol().sendSavePreset();
 }
 
-void MainContentComponent::importPresetFile()
+void SignalChainEditor::importPresetFile()
 {
     dravon::FileChooserRequest request;
     request.title = TRANS ("Import the Preset data.");
     request.initialLocation = juce::File (Singleton<CommonCode>::GetInstancePtr()->getLastFileChooserDirectory());
-    request.patterns = r9editor::deviceId() == DeviceIdR9 ? "*.r9patch" : "*.r6patch";
+    request.patterns = profile.presetFilePattern (access.deviceId());
     request.flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
 
-    juce::Component::SafePointer<MainContentComponent> self (this);
+    juce::Component::SafePointer<SignalChainEditor> self (this);
     dravon::FileChooserSeam::launch (request, [self] (const juce::File& chosen)
     {
         if (self != nullptr && chosen != juce::File())
@@ -195,7 +196,7 @@ void MainContentComponent::importPresetFile()
     });
 }
 
-void MainContentComponent::openPresetFile (const juce::File& file)
+void SignalChainEditor::openPresetFile (const juce::File& file)
 {
     Singleton<CommonCode>::GetInstancePtr()->setLastFileChooserDirectory (file.getParentDirectory().getFullPathName());
 
@@ -203,7 +204,7 @@ void MainContentComponent::openPresetFile (const juce::File& file)
     if (size == allPresetsFileSize)
     {
         juce::File chosen (file);
-        protocol().importAllPresetList (chosen); // refuses a bad file with its own message
+        access.protocol().importAllPresetList (chosen); // refuses a bad file with its own message
     }
     else if (size == onePresetFileSize)
     {
@@ -219,12 +220,12 @@ void MainContentComponent::openPresetFile (const juce::File& file)
 //==============================================================================
 // Notifications.
 
-void MainContentComponent::handleNotification (int id, void* data, int size)
+void SignalChainEditor::handleNotification (int id, void* data, int size)
 {
     switch (id)
     {
         case NotifyPresetChanged:
-            currentType = (juce::uint8) (r9editor::currentPreset()[currentModule] & 0xBF);
+            currentType = (juce::uint8) (access.currentPreset()[currentModule] & 0xBF);
             updateCurrentPreset (false);
             return;
 
@@ -269,7 +270,7 @@ void MainContentComponent::handleNotification (int id, void* data, int size)
     }
 }
 
-void MainContentComponent::handleDeviceControlChange (int cc, int v)
+void SignalChainEditor::handleDeviceControlChange (int cc, int v)
 {
     auto* common = Singleton<CommonCode>::GetInstancePtr();
     const auto id = juce::String (cc);
@@ -304,28 +305,43 @@ void MainContentComponent::handleDeviceControlChange (int cc, int v)
         common->hideGlobalTips();
     }
 
-    const int firstModuleCC = r9editor::controllerAt (traits::firstModuleEntry);
-    const int lastModuleCC = r9editor::controllerAt (traits::lastModuleEntry);
+    const int firstModuleCC = access.controllerAt (traits::firstModuleEntry);
+    const int lastModuleCC = access.controllerAt (traits::lastModuleEntry);
     if (firstModuleCC >= 0 && cc >= firstModuleCC && cc <= lastModuleCC)
     {
-        if (cc == r9editor::controllerAt (AMP))
-            irArea->changeAmp ((juce::uint8) (r9editor::currentPreset()[AMP] & 0xBF), false);
+        for (int module = Comp; module <= IR; ++module)
+            if (access.controllerAt (module) == cc)
+                moduleTypeChangedOnDevice (module);
 
-        // The device may have changed the shown module's type: restore the memory of the new type.
-        currentType = (juce::uint8) (r9editor::currentPreset()[currentModule] & 0xBF);
-        initEffectPara (false);
         updateCurrentPreset (false);
     }
 
-    if (cc == r9editor::controllerAt (traits::patchLevelEntry))
+    if (cc == access.controllerAt (traits::patchLevelEntry))
         patchLevelFader->setValue ((float) v);
+}
+
+void SignalChainEditor::moduleTypeChangedOnDevice (int module)
+{
+    // The device has already stored the module byte; an on/off switch leaves the type alone and
+    // must not disturb the parameters (or, for the amplifier, the linked cabinet).
+    const int type = access.currentPreset()[module] & 0xBF;
+    if (type == shownTypes[(size_t) module])
+        return;
+
+    if (module == AMP)
+        irArea->changeAmp ((juce::uint8) type, false);
+
+    // The parameters follow the new type: its remembered values, else the catalogue defaults.
+    typeMemory->initEffectPara (module, type, false);
+    if (module == currentModule)
+        currentType = (juce::uint8) type;
 }
 
 //==============================================================================
 // Keys: a fixed sequence is recorded and matched; a match changes nothing. Every key goes on to
 // the other handlers.
 
-bool MainContentComponent::keyPressed (const juce::KeyPress& key)
+bool SignalChainEditor::keyPressed (const juce::KeyPress& key)
 {
     static constexpr int sequence[12] { 'D', 'R', 'A', 'V', 'O', 'N', 'E', 'D', 'I', 'T', 'O', 'R' };
     static int recorded[16] {};

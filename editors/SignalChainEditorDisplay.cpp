@@ -1,23 +1,23 @@
-#include "editors/MainContentComponent.h"
+#include "editors/SignalChainEditor.h"
 
 #include "app/EmbeddedImages.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
-#include "editors/MainContentComponentAccess.h"
+#include "editors/SignalChainEditorAccess.h"
 #include "editors/ParameterRow.h"
 #include "editors/PresetButtonBank.h"
 #include "editors/R9EditorTraits.h"
 #include "editors/TypeParameterMemory.h"
 #include "model/catalogue/ModelerConfig.h"
-#include "model/store/UserData.h"
+#include "model/store/LocalCacheStore.h"
 
 // What the R6/R9 editor shows of the current preset. Reads the store; sends nothing.
 
 namespace traits = R9EditorTraits;
 
-void MainContentComponent::updateCurrentPreset (bool)
+void SignalChainEditor::updateCurrentPreset (bool)
 {
-    speakerButton->setVisible (r9editor::deviceId() == traits::speakerDeviceId);
+    speakerButton->setVisible (access.deviceId() == profile.speakerDeviceId);
 
     // An open type, EQ or cabinet menu would act on a preset that is no longer shown.
     juce::PopupMenu::dismissAllActiveMenus();
@@ -25,13 +25,13 @@ void MainContentComponent::updateCurrentPreset (bool)
     chainStrip->updateHeadLink();
 
     // The IR knobs follow their controller-table entries.
-    if (auto* store = r9editor::store())
+    if (auto* store = access.store())
     {
-        const auto& ir = traits::irArea();
+        const auto& ir = *profile.irArea;
         ZavKnob* irKnobs[] { irLevelKnob.get(), irLowCutKnob.get(), irHighCutKnob.get() };
         for (size_t i = 0; i < ir.knobEntries.size(); ++i)
         {
-            const int cc = r9editor::controllerAt (ir.knobEntries[i]);
+            const int cc = access.controllerAt (ir.knobEntries[i]);
             if (cc < 0)
                 continue;
             irKnobs[i]->setValue ((float) store->getCurrentPresetMidiCCValue ((unsigned char) cc), false);
@@ -43,12 +43,14 @@ void MainContentComponent::updateCurrentPreset (bool)
     irArea->knobUpdateLabelIRHighCut();
     irArea->knobUpdateLabelIRLowCut();
 
-    const auto preset = r9editor::currentPreset();
+    const auto preset = access.currentPreset();
     patchLevelFader->setValue ((float) preset[traits::patchLevelPresetByte]);
 
     typeMemory->storeCurrentValues();
 
-    currentType = (juce::uint8) (r9editor::currentPreset()[currentModule] & 0xBF);
+    currentType = (juce::uint8) (access.currentPreset()[currentModule] & 0xBF);
+    for (int module = Comp; module <= IR; ++module)
+        shownTypes[(size_t) module] = preset[module] & 0xBF;
 
     updatePresetState();
     updateKnobInfo();
@@ -61,17 +63,17 @@ void MainContentComponent::updateCurrentPreset (bool)
     irArea->updateDynamicCabinetSpectrum();
 }
 
-void MainContentComponent::updateKnobInfo()
+void SignalChainEditor::updateKnobInfo()
 {
     parameterRow->updateKnobInfo (currentModule, currentType);
 }
 
-void MainContentComponent::updateKnobPosition()
+void SignalChainEditor::updateKnobPosition()
 {
     parameterRow->updateKnobPosition (currentModule, currentType);
 }
 
-void MainContentComponent::updateEffectInfo()
+void SignalChainEditor::updateEffectInfo()
 {
     auto* catalogue = Singleton<ModelerConfig>::GetInstancePtr();
 
@@ -88,7 +90,7 @@ void MainContentComponent::updateEffectInfo()
                             juce::dontSendNotification);
 }
 
-void MainContentComponent::updateCurrentEffectType (int module)
+void SignalChainEditor::updateCurrentEffectType (int module)
 {
     const int banner = traits::bannerPicture (module);
     if (banner == 0)
@@ -102,12 +104,12 @@ void MainContentComponent::updateCurrentEffectType (int module)
                                {}, 1.0f, juce::Colours::transparentBlack, 0.0f);
 }
 
-void MainContentComponent::updateEffectEnabled()
+void SignalChainEditor::updateEffectEnabled()
 {
     chainStrip->updateEffectEnabled();
 }
 
-void MainContentComponent::updatePresetState()
+void SignalChainEditor::updatePresetState()
 {
     presetButtons->updatePresetState();
 }

@@ -1,8 +1,8 @@
-#include "editors/MainContentComponent.h"
+#include "editors/SignalChainEditor.h"
 
 #include "app/CommonCode.h"
 #include "editors/ChainStrip.h"
-#include "editors/MainContentComponentAccess.h"
+#include "editors/SignalChainEditorAccess.h"
 #include "editors/ParameterRow.h"
 #include "editors/R9EditorLayout.h"
 #include "editors/R9EditorTraits.h"
@@ -10,9 +10,9 @@
 
 // The layout of the R6/R9 editor: every child from the rule table at the present size.
 
-void MainContentComponent::resized()
+void SignalChainEditor::resized()
 {
-    const auto l = R9EditorLayout::compute (getWidth(), getHeight());
+    const auto l = R9EditorLayout::compute (getWidth(), getHeight(), profile.layout);
 
     // Label fonts follow the height.
     boldLabelFont.setHeight (l.irLabelFontHeight);
@@ -45,9 +45,11 @@ void MainContentComponent::resized()
     chainStripImage->setBounds (l.chainStrip);
 
     // Icons at their own places first; the chain layout below moves those in the chain.
+    // A model whose chain has no fixed places puts every icon at the strip's height, its x left
+    // to the chain layout.
     for (int module = Comp; module <= IR; ++module)
         if (auto* icon = chainStrip->getIcon (module))
-            icon->setBounds (l.icons[(size_t) module]);
+            icon->setBounds (! profile.chainStrip.fixedOrder.empty() ? l.icons[(size_t) IR].withX (icon->getX()) : l.icons[(size_t) module]);
 
     typeNameButton->setBounds (l.typeNameButton);
     typeNameLabel->setBounds (l.typeNameLabel);
@@ -81,9 +83,10 @@ void MainContentComponent::resized()
     irLowCutLabel->setBounds (l.irLowCutLabel);
     irHighCutLabel->setBounds (l.irHighCutLabel);
 
-    // Without a speaker panel the tuner takes the speaker button's place.
-    if (r9editor::deviceId() != R9EditorTraits::speakerDeviceId)
-        tunerButton->setBounds (l.tunerWithoutSpeaker);
+    // Without a speaker panel the tuner takes the speaker button's place, and without a Bluetooth
+    // panel as well the Bluetooth button's.
+    if (access.deviceId() != profile.speakerDeviceId)
+        tunerButton->setBounds (profile.hasBluetooth ? l.tunerWithoutSpeaker : l.tuner.withPosition (l.bluetooth.getPosition()));
 
     chainStrip->setLimits (l.chainLeft, l.chainRight);
     parameterRow->updateRowLimits();
@@ -96,7 +99,7 @@ void MainContentComponent::resized()
     patchLevelFader->setValue (patchLevelFader->getValue());
 }
 
-void MainContentComponent::fitBackground()
+void SignalChainEditor::fitBackground()
 {
     // The background fills the editor (cropped to keep its proportions). It is scaled once per
     // size here, so that a repaint only copies pixels.
@@ -119,7 +122,7 @@ void MainContentComponent::fitBackground()
     editorBackgroundImage->setImage (fitted, juce::RectanglePlacement::centred);
 }
 
-void MainContentComponent::layOutSidePanels()
+void SignalChainEditor::layOutSidePanels()
 {
     // Open panels keep their corner and take the editor's size.
     for (int kind = 0; kind < getPanelKindCount(); ++kind)

@@ -1,16 +1,16 @@
-#include "editors/MainContentComponent.h"
+#include "editors/SignalChainEditor.h"
 
 #include "app/CommonCode.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
-#include "editors/MainContentComponentAccess.h"
+#include "editors/SignalChainEditorAccess.h"
 #include "editors/ParameterRow.h"
 #include "editors/PresetButtonBank.h"
 #include "editors/R9EditorTraits.h"
 #include "editors/TypeParameterMemory.h"
 #include "model/catalogue/ModelerConfig.h"
-#include "model/store/UserData.h"
-#include "protocol/ZavMidiTransmission.h"
+#include "model/store/LocalCacheStore.h"
+#include "protocol/ZavProtocolEngine.h"
 
 // The edits of the R6/R9 editor: each goes into the current preset and out to the device at once.
 
@@ -37,20 +37,20 @@ constexpr juce::uint8 moduleOnBit = 0x40;
 constexpr juce::uint8 typeMask = 0xBF;
 } // namespace
 
-void MainContentComponent::storeAndSend (int controller, int value)
+void SignalChainEditor::storeAndSend (int controller, int value)
 {
-    if (auto* store = r9editor::store())
+    if (auto* store = access.store())
         store->setCurrentPresetMidiCCValue ((unsigned char) (controller & 0xFF), (unsigned char) (value & 0xFF));
-    r9editor::sendController (controller, value);
+    access.sendController (controller, value);
 }
 
-void MainContentComponent::showEditTip (juce::Component& control, float value, int placement)
+void SignalChainEditor::showEditTip (juce::Component& control, float value, int placement)
 {
     Singleton<CommonCode>::GetInstancePtr()->showGlobalTips (&control, valueText (value), placement);
 }
 
 //==============================================================================
-void MainContentComponent::zavKnobValueChanged (ZavKnob* knob)
+void SignalChainEditor::zavKnobValueChanged (ZavKnob* knob)
 {
     const int cc = controllerOf (*knob);
     if (cc < 0)
@@ -71,26 +71,26 @@ void MainContentComponent::zavKnobValueChanged (ZavKnob* knob)
         showEditTip (*knob, knob->getValue(), juce::BubbleComponent::above);
 }
 
-void MainContentComponent::zavKnobMouseEnter (ZavKnob* knob)
+void SignalChainEditor::zavKnobMouseEnter (ZavKnob* knob)
 {
     showEditTip (*knob, knob->getValue(), juce::BubbleComponent::above);
 }
 
-void MainContentComponent::zavFaderValueChanged (ZavFaderComponent* fader)
+void SignalChainEditor::zavFaderValueChanged (ZavFaderComponent* fader)
 {
     if (fader != patchLevelFader.get())
         return;
 
     const int v = (int) fader->getValue();
-    if (auto* store = r9editor::store())
+    if (auto* store = access.store())
         store->setBlockByte (DeviceStateStore::Block::currentPreset, traits::patchLevelPresetByte, (juce::uint8) (v & 0xFF));
 
-    const int cc = r9editor::controllerAt (traits::patchLevelEntry);
+    const int cc = access.controllerAt (traits::patchLevelEntry);
     if (cc >= 0)
-        r9editor::sendController (cc, v);
+        access.sendController (cc, v);
 }
 
-void MainContentComponent::zavPlistButtonValueChanged (ZavPlistButton* button)
+void SignalChainEditor::zavPlistButtonValueChanged (ZavPlistButton* button)
 {
     if (button != segmentButton.get())
         return;
@@ -101,7 +101,7 @@ void MainContentComponent::zavPlistButtonValueChanged (ZavPlistButton* button)
 //==============================================================================
 // Type menus.
 
-void MainContentComponent::buildTypeMenu()
+void SignalChainEditor::buildTypeMenu()
 {
     auto* catalogue = Singleton<ModelerConfig>::GetInstancePtr();
 
@@ -125,36 +125,36 @@ void MainContentComponent::buildTypeMenu()
         popupMenu.addItem (i, names[i - 1], true, i == (int) currentType);
 }
 
-bool MainContentComponent::buildEQTypeMenu()
+bool SignalChainEditor::buildEQTypeMenu()
 {
     const auto names = Singleton<ModelerConfig>::GetInstancePtr()->getTypeName (EQ);
     if (names.isEmpty())
         return false;
 
-    const int tick = r9editor::currentPreset()[traits::eqModule] & typeMask;
+    const int tick = access.currentPreset()[traits::eqModule] & typeMask;
     popupMenu.clear();
     for (int i = 0; i < names.size() && i < (int) traits::eqTypeNumbers.size(); ++i)
         popupMenu.addItem (traits::eqTypeNumbers[(size_t) i], names[i], true, tick == traits::eqTypeNumbers[(size_t) i]);
     return true;
 }
 
-void MainContentComponent::effectSelectCallback (int result, MainContentComponent* editor)
+void SignalChainEditor::effectSelectCallback (int result, SignalChainEditor* editor)
 {
     if (result <= 0 || editor == nullptr)
         return;
 
     const int m = editor->currentModule;
-    const int cc = r9editor::controllerAt (m);
-    const int v = ((r9editor::currentPreset()[m] & moduleOnBit) | result) & 0xFF; // the on/off bit stays
+    const int cc = editor->access.controllerAt (m);
+    const int v = ((editor->access.currentPreset()[m] & moduleOnBit) | result) & 0xFF; // the on/off bit stays
 
     if (cc >= 0)
-        if (auto* store = r9editor::store())
+        if (auto* store = editor->access.store())
             store->setCurrentPresetMidiCCValue ((unsigned char) cc, (unsigned char) v);
 
     // Delivered at once: the screen shows the new type before its control change is queued.
     juce::ZavMessageManager::postNotification (NotifyPresetChanged, nullptr, 0);
     if (cc >= 0)
-        r9editor::sendController (cc, v);
+        editor->access.sendController (cc, v);
 
     editor->currentType = (juce::uint8) result;
     editor->initEffectPara (true);
@@ -166,7 +166,7 @@ void MainContentComponent::effectSelectCallback (int result, MainContentComponen
         editor->irArea->changeAmp ((juce::uint8) result, true);
 }
 
-void MainContentComponent::initEffectPara (bool send)
+void SignalChainEditor::initEffectPara (bool send)
 {
     typeMemory->initEffectPara (currentModule, currentType, send);
 }
@@ -174,13 +174,13 @@ void MainContentComponent::initEffectPara (bool send)
 //==============================================================================
 // Chain icons: select, drag, switch on or off, menus.
 
-void MainContentComponent::mouseDown (const juce::MouseEvent& event)
+void SignalChainEditor::mouseDown (const juce::MouseEvent& event)
 {
     if (auto* icon = chainStrip->beginPress (event))
         selectModule (chainStrip->getModule (icon));
 }
 
-void MainContentComponent::selectModule (int module)
+void SignalChainEditor::selectModule (int module)
 {
     // The EQ and IR icons show the amplifier's parameters.
     if (module == EQ || module == IR)
@@ -189,44 +189,45 @@ void MainContentComponent::selectModule (int module)
         return;
 
     currentModule = module;
-    currentType = (juce::uint8) (r9editor::currentPreset()[module] & typeMask);
+    currentType = (juce::uint8) (access.currentPreset()[module] & typeMask);
 
+    // Selecting only shows the module: restoring and sending the type's remembered values
+    // belongs to a real type change (it would overwrite unsaved edits on the device).
     updateCurrentEffectType (module);
-    initEffectPara (true);
     updateKnobInfo();
     updateKnobPosition();
     updateEffectInfo();
 }
 
-void MainContentComponent::mouseDrag (const juce::MouseEvent& event)
+void SignalChainEditor::mouseDrag (const juce::MouseEvent& event)
 {
     chainStrip->drag (event);
 }
 
-void MainContentComponent::mouseUp (const juce::MouseEvent& event)
+void SignalChainEditor::mouseUp (const juce::MouseEvent& event)
 {
     if (auto* icon = chainStrip->release (event))
         toggleModule (icon);
 }
 
-void MainContentComponent::toggleModule (juce::Component* icon)
+void SignalChainEditor::toggleModule (juce::Component* icon)
 {
     const int m = chainStrip->getModule (icon);
     if (m <= 0)
         return;
 
-    const int cc = r9editor::controllerAt (m);
-    const int v = r9editor::currentPreset()[m] ^ moduleOnBit;
+    const int cc = access.controllerAt (m);
+    const int v = access.currentPreset()[m] ^ moduleOnBit;
     if (cc < 0)
         return;
 
-    if (auto* store = r9editor::store())
+    if (auto* store = access.store())
         store->setCurrentPresetMidiCCValue ((unsigned char) cc, (unsigned char) v);
     updateEffectEnabled();
-    r9editor::sendController (cc, v);
+    access.sendController (cc, v);
 }
 
-void MainContentComponent::mouseDoubleClick (const juce::MouseEvent& event)
+void SignalChainEditor::mouseDoubleClick (const juce::MouseEvent& event)
 {
     auto* pressed = chainStrip->getPressedIcon();
     if (pressed == nullptr || chainStrip->getChainIcons().isEmpty()
@@ -238,7 +239,7 @@ void MainContentComponent::mouseDoubleClick (const juce::MouseEvent& event)
     {
         irArea->showCabParamMenu (pressed);
     }
-    else if (m == EQ && buildEQTypeMenu())
+    else if (m == EQ && profile.hasEQTypeMenu && buildEQTypeMenu())
     {
         popupMenu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (pressed),
                                  juce::ModalCallbackFunction::forComponent (eqSelectCallback, this));
@@ -248,24 +249,24 @@ void MainContentComponent::mouseDoubleClick (const juce::MouseEvent& event)
 //==============================================================================
 // Preset buttons and the edit box.
 
-void MainContentComponent::clickPresetButton (int k)
+void SignalChainEditor::clickPresetButton (int k)
 {
-    auto* store = r9editor::store();
+    auto* store = access.store();
 
     if (editBoxToggle->getToggleState())
     {
         // Edit mode: the click has flipped the button; its state is preset k's enable bit.
         if (store == nullptr)
             return;
-        const int byte = traits::presetButtons().enableBitsByte;
+        const int byte = (*profile.presetButtons).enableBitsByte;
         const int previous = juce::jmax (0, store->getBlockByte (DeviceStateStore::Block::system, byte));
         store->setBlockByte (DeviceStateStore::Block::system, byte, (juce::uint8) presetButtons->enableBitsFromButtons (previous));
-        Singleton<ZavMidiTransmission>::GetInstancePtr()->setSystemSet();
+        access.protocol().setSystemSet();
         return;
     }
 
     presetButtonToggles[(size_t) k]->setToggleState (true, juce::dontSendNotification);
-    r9editor::sendProgramChange (k);
+    access.sendProgramChange (k);
     updatePresetState();
 
     if (store != nullptr)
@@ -274,7 +275,7 @@ void MainContentComponent::clickPresetButton (int k)
         PresetRecord stored;
         if (store->copyPreset (k, stored))
         {
-            store->setBlockByte (DeviceStateStore::Block::deviceState, traits::presetButtons().currentPresetByte, (juce::uint8) k);
+            store->setBlockByte (DeviceStateStore::Block::deviceState, (*profile.presetButtons).currentPresetByte, (juce::uint8) k);
             store->setCurrentPreset (stored);
         }
     }

@@ -1,8 +1,0 @@
-#include "editors/MainComponentJ7.h"
-
-MainComponentJ7::MainComponentJ7()
-    : ZavMainEditorBase (editorWidth, editorHeight, sidePanelKinds)
-{
-}
-
-MainComponentJ7::~MainComponentJ7() = default;

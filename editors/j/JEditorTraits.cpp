@@ -1,0 +1,84 @@
+#include "editors/j/JEditorTraits.h"
+
+#include "model/catalogue/ModuleType.h"
+#include "model/store/LocalCacheStore.h"
+#include "model/store/StoreTraits.h"
+#include "model/store/UserDataJ7.h"
+
+namespace JEditorTraits
+{
+ChainStripTraits chainStrip()
+{
+    ChainStripTraits t;
+    // No chain-order block: the order is fixed.
+    t.blockFirstByte = 0;
+    t.blockLength = 0;
+    t.firstPositionByte = 0;
+    t.positionCount = 0;
+    t.onMask = 0x40;
+
+    // module, its preset byte, picture with bit 6 set, picture with it clear; in the order the
+    // pictures are refreshed (the pictures of the R6/R9 chain)
+    t.icons = { { NoiseGate, NoiseGate, 167, 168 },
+                { EFX, EFX, 159, 160 },
+                { AMP, AMP, 153, 154 },
+                { Mod, Mod, 165, 166 },
+                { Delay, Delay, 157, 158 },
+                { Reverb, Reverb, 171, 172 },
+                { IR, IR, 163, 164 } };
+
+    t.initialOrder = { NoiseGate, EFX, AMP, IR, Reverb, Delay, Mod };
+    t.fixedOrder = { NoiseGate, EFX, AMP, IR, Mod, Delay, Reverb };
+
+    t.ampModule = AMP;
+    t.irModule = IR;
+    t.irBeforeAmp = [] (juce::uint8 ampByte) { return (ampByte & 0xBE) == 28; };
+    return t;
+}
+
+const TypeParameterMemoryTraits& typeMemory()
+{
+    static const TypeParameterMemoryTraits traits = []
+    {
+        // Each module's first parameter byte in the preset and controller-table entry of its
+        // parameter 0, Comp .. IR; the rows are the store's own layout.
+        constexpr int presetFirst[] { 15, 20, 27, 36, 49, 54, 61, 70, 75 };
+        constexpr int controllerBase[] { 13, 17, 23, 31, 43, 47, 53, 61, 65 };
+
+        const auto& layout = StoreLayouts::paraFollowJ();
+        TypeParameterMemoryTraits t;
+        for (size_t m = 0; m < t.modules.size(); ++m)
+        {
+            const auto& section = layout.sections[m];
+            t.modules[m] = { section.start, section.rowSize, section.rows, presetFirst[m], controllerBase[m] };
+        }
+        t.currentPresetByte = 0;
+        t.fileStoredValues = true;
+        return t;
+    }();
+    return traits;
+}
+
+const CabinetIRTraits& irArea()
+{
+    static const CabinetIRTraits traits = []
+    {
+        CabinetIRTraits t;
+        t.irModule = IR;
+        t.ampModule = AMP;
+        t.typeEntry = IR;
+        t.knobEntries = { 68, 69, 70 };
+        t.knobPresetBytes = { 78, 79, 80 };
+        t.followFirstValueByte = 4;
+        t.slotCount = LocalCacheStore::irCount;
+        t.factoryCountFirstModel = UserDataJ7::irNumberLimit;
+        t.deviceIdFirstModel = -1;
+        t.factoryCountOtherModels = UserDataJ7::irNumberLimit;
+        t.irFirstAmpType = 28;
+        t.irFirstAmpMask = 0xBE;
+        t.factoryIRResource = "factory_ir_J_bin";
+        return t;
+    }();
+    return traits;
+}
+} // namespace JEditorTraits

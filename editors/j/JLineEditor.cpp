@@ -1,0 +1,44 @@
+#include "editors/j/JLineEditor.h"
+
+#include "editors/R9EditorTraits.h"
+#include "editors/j/JEditorTraits.h"
+
+JLineEditor::JLineEditor (const JEditorModel& model)
+    : SignalChainEditor (makeProfile (model))
+{
+}
+
+SignalChainEditorProfile JLineEditor::makeProfile (const JEditorModel& model)
+{
+    SignalChainEditorProfile p;
+    p.store = model.store;
+    p.protocol = model.protocol;
+
+    p.chainStrip = JEditorTraits::chainStrip();
+    p.sendChainOrder = nullptr; // the order is fixed
+
+    // Parameter blocks, controller entries and preset buttons are laid out as on R6/R9.
+    p.parameterRow = &R9EditorTraits::parameterRow();
+    p.typeMemory = &JEditorTraits::typeMemory();
+    p.presetButtons = &R9EditorTraits::presetButtons();
+    p.irArea = &JEditorTraits::irArea();
+
+    p.layout.presetsTop = 0.0882f;
+    p.layout.editBoxTop = 0.0831f;
+    p.layout.saveTop = 0.131f;
+    p.layout.iconTopInStrip = 0.1978f;
+    p.layout.irLowCutLabelBottom = 0.7657f;
+    p.layout.irHighCutLabelBottom = 0.9106f;
+
+    p.titlePicture = [id = model.deviceId, picture = model.titlePicture] (int deviceId)
+    {
+        return deviceId == id ? picture : JEditorTraits::genericTitlePicture;
+    };
+    p.presetFilePattern = [pattern = model.presetFilePattern] (int) { return pattern; };
+
+    p.speakerDeviceId = -1;
+    p.hasBluetooth = model.hasBluetooth;
+    p.hasEQTypeMenu = false;
+    p.irKnobScales = model.irKnobScales;
+    return p;
+}
