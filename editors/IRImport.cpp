@@ -39,7 +39,10 @@ IRImportResult IRImport::importFile (const juce::File& chosen, juce::ZavFFT& tra
         juce::AudioFormatHelper helper;
         helper.registerBasicFormats();
 
-        if (! helper.convertAudioToWaveFormat (chosen.getFullPathName(), converted.getFile().getFullPathName()))
+        // Only the block's samples are converted: a compressed file's header may claim hours of
+        // audio that would otherwise all be decoded, resampled and written out.
+        if (! helper.convertAudioToWaveFormat (chosen.getFullPathName(), converted.getFile().getFullPathName(),
+                                               (float) deviceSampleRate, 1, 24, blockSize))
         {
             result.error = formatErrorText();
             return result;

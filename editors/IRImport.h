@@ -39,8 +39,9 @@ public:
     static juce::String rateErrorText();     // "sample rate error": not 48 kHz after conversion
     static juce::String silentBandText();    // the level band holds nothing to normalise on
 
-    // Converts the file to mono 24-bit 48 kHz through a temporary file, takes its first 2048
-    // samples (zeros past the end) in device order, normalises them and derives the name.
+    // Converts the start of the file to mono 24-bit 48 kHz through a temporary file (no more of
+    // it than the block needs, whatever its header claims), takes its first 2048 samples (zeros
+    // past the end) in device order, normalises them and derives the name.
     static IRImportResult importFile (const juce::File& chosen, juce::ZavFFT& transform);
 
     // The same from an already converted WAV file's bytes (any readable audio format).
