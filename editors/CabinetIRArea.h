@@ -62,6 +62,7 @@ public:
     void buildCabinetMenu();                         // fills the shared menu
     void showCabParamMenu (juce::Component* target); // builds and shows it next to target
     void cabinetMenuSelected (int result);           // the menu's answer (0 or less: dismissed)
+    void releaseNameBoxFocus();                      // when the menu closes: the box looks normal again
 
     // The amplifier type changed: its linked cabinet with its values, then the chain rule.
     void changeAmp (juce::uint8 ampType, bool sendChainOrder);
