@@ -1,5 +1,6 @@
 #include "editors/MainContentComponent.h"
 
+#include "app/BrowserLauncher.h"
 #include "app/CommonCode.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
@@ -82,7 +83,7 @@ void MainContentComponent::buttonClicked (juce::Button* button)
         else if (openPanel (tunerPanel))
             protocol().getTuner();
     }
-    else if (button == webPageButton.get())      webPageAddress().launchInDefaultBrowser();
+    else if (button == webPageButton.get())      dravon::BrowserLauncher::open (webPageAddress());
     else if (button == typeNameButton.get())
     {
         buildTypeMenu();
