@@ -21,34 +21,31 @@ if ! command -v Xvfb >/dev/null 2>&1; then
     exit 1
 fi
 
-# A free display number: no lock file and no socket. Several tests may start at once, so a
-# server that fails to come up is retried on the next number.
+# Xvfb picks a free display number itself (-displayfd) and reports it once it is ready, so
+# tests started at the same moment never share or fight over a server.
+workdir=$(mktemp -d)
 xvfb_pid=""
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$workdir"
 }
 trap cleanup EXIT
 
-for n in $(seq 150 250); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1600x1300x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 1 200); do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        [ -e "/tmp/.X11-unix/X$n" ] && break
-        sleep 0.02
-    done
-    if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
-        export DISPLAY=":$n"
-        break
-    fi
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
+Xvfb -displayfd 3 -screen 0 1600x1300x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+number=""
+for _ in $(seq 1 500); do
+    number=$(tr -dc 0-9 <"$workdir/display")
+    [ -n "$number" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.02
 done
 
-if [ -z "$xvfb_pid" ]; then
+if [ -z "$number" ]; then
     echo "with-display: no X server could be started" >&2
+    cat "$workdir/xvfb.log" >&2
     exit 1
 fi
+export DISPLAY=":$number"
 
 "$@"
