@@ -77,17 +77,23 @@ TEST (Get1000String, Texts)
         EXPECT_EQ (get1000String (c.value), juce::String (c.text));
 }
 
+// A small decaying "cabinet" in device order: a few echoes of an impulse.
+static std::vector<float> decayingCabinet (float scale)
+{
+    std::vector<float> block (2048, 0.0f);
+    juce::Random r (3);
+    for (int t = 0; t < 400; ++t)
+        block[(size_t) (2047 - t)] = scale * (r.nextFloat() * 2.0f - 1.0f) * std::exp (-t / 40.0f);
+    return block;
+}
+
 TEST (ZavSpectrumComponent, SnapshotsWithAndWithoutCuts)
 {
     ZavSpectrumComponent view;
     view.setTypeFace (nullptr, 0);
     view.setSize (600, 294);
 
-    // A small decaying "cabinet": a few echoes of an impulse.
-    std::vector<float> block (2048, 0.0f);
-    juce::Random r (3);
-    for (int t = 0; t < 400; ++t)
-        block[(size_t) (2047 - t)] = (r.nextFloat() * 2.0f - 1.0f) * std::exp (-t / 40.0f);
+    const auto block = decayingCabinet (1.0f);
     view.setNewDataRaw (block.data());
     const auto plain = controls_test::saveOnPanel (view, "spectrum_plain");
 
@@ -117,10 +123,7 @@ TEST (ZavSpectrumComponent, CurveStaysInsideThePlotAtTheHighestLevel)
     ZavSpectrumComponent view;
     view.setTypeFace (nullptr, 0);
     view.setSize (600, 294);
-    std::vector<float> block (2048, 0.0f);
-    juce::Random r (3);
-    for (int t = 0; t < 400; ++t)
-        block[(size_t) (2047 - t)] = 3.0f * (r.nextFloat() * 2.0f - 1.0f) * std::exp (-t / 40.0f);
+    const auto block = decayingCabinet (3.0f);
     view.setNewDataRaw (block.data());
     view.irLevel = 100;
     view.repaint();

@@ -38,25 +38,8 @@ inline bool writeWav (const juce::File& file, const std::vector<float>& samples,
     return writer->writeFromFloatArrays (channels, 1, (int) samples.size());
 }
 
-// The same as WAV bytes in memory.
-inline juce::MemoryBlock wavBytes (const std::vector<float>& samples, double rate, int bits = 24)
-{
-    juce::MemoryBlock data;
-    {
-        auto stream = std::make_unique<juce::MemoryOutputStream> (data, false);
-        juce::WavAudioFormat wav;
-        std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (stream.get(), rate, 1, bits, {}, 0));
-        if (writer == nullptr)
-            return {};
-        stream.release();
-        const float* channels[] = { samples.data() };
-        writer->writeFromFloatArrays (channels, 1, (int) samples.size());
-    }
-    return data;
-}
-
-// A compressed file written by `format` (FLAC or Ogg Vorbis); empty when nothing was written.
-inline juce::MemoryBlock compressedBytes (juce::AudioFormat& format, const std::vector<float>& samples,
+// A mono file written by `format` (WAV, FLAC, Ogg Vorbis) in memory; empty when nothing was written.
+inline juce::MemoryBlock encodedBytes (juce::AudioFormat& format, const std::vector<float>& samples,
                                           double rate, int bits, int qualityIndex)
 {
     juce::MemoryBlock data;
@@ -73,11 +56,18 @@ inline juce::MemoryBlock compressedBytes (juce::AudioFormat& format, const std::
     return data;
 }
 
+// The same as WAV bytes in memory.
+inline juce::MemoryBlock wavBytes (const std::vector<float>& samples, double rate, int bits = 24)
+{
+    juce::WavAudioFormat wav;
+    return encodedBytes (wav, samples, rate, bits, 0);
+}
+
 // A small FLAC file whose stream header claims `claimedFrames` frames (36-bit field).
 inline juce::MemoryBlock flacClaiming (const std::vector<float>& samples, double rate, juce::uint64 claimedFrames)
 {
     juce::FlacAudioFormat flac;
-    auto data = compressedBytes (flac, samples, rate, 16, 0);
+    auto data = encodedBytes (flac, samples, rate, 16, 0);
     auto* bytes = static_cast<juce::uint8*> (data.getData());
 
     // "fLaC", a 4-byte block header, then the stream info: the 64 bits at byte 18 hold rate (20),
@@ -112,7 +102,7 @@ inline juce::uint32 oggPageChecksum (const juce::uint8* page, size_t size)
 inline juce::MemoryBlock oggClaiming (const std::vector<float>& samples, double rate, juce::uint64 claimedFrames)
 {
     juce::OggVorbisAudioFormat ogg;
-    auto data = compressedBytes (ogg, samples, rate, 16, 0);
+    auto data = encodedBytes (ogg, samples, rate, 16, 0);
     auto* bytes = static_cast<juce::uint8*> (data.getData());
     const auto size = data.getSize();
 
