@@ -36,6 +36,7 @@ CabinetIRArea::CabinetIRArea (const CabinetIRParts& p, const CabinetIRTraits& t,
 CabinetIRArea::~CabinetIRArea()
 {
     *alive = false;
+    importReader.removeAllJobs (true, 10000); // a read is short: only the block's samples
 }
 
 //==============================================================================

@@ -93,7 +93,9 @@ private:
     void placeIRForAmp();
     void showSamples (const float* samples);
     IRBlock curveFor (int slot) const;
-    void importChosenFile (const juce::File& chosen, int slot);
+    bool canImportInto (int slot) const;
+    void importChosenFile (const juce::File& chosen, int slot);  // reads the file on importReader
+    void uploadImported (IRImportResult& read, int slot);        // back on the message thread
     int presetByte (int index) const;
     void setPresetByte (int index, juce::uint8 value);
 
@@ -102,6 +104,7 @@ private:
     CabinetIRHooks hooks;
     IRPendingImports pendingImports;
     std::shared_ptr<bool> alive = std::make_shared<bool> (true);
+    juce::ThreadPool importReader { 1 }; // chosen IR files are read here, one at a time
 
     JUCE_DECLARE_NON_COPYABLE (CabinetIRArea)
 };
