@@ -338,6 +338,11 @@ void StandaloneFilterWindow::setScale (StandaloneWindowScale index)
     setBounds (getX(), getY(), size.x, size.y);
     resized();
 
+    // The framework asks for the repaint of a resized window before the native window has its
+    // new size, so only the old area is queued; the server's Expose events for the rest can
+    // sit unread (see UncoveredAreaRepainter). Ask again now that the window is its new size.
+    repaint();
+
     if (mainWindow != nullptr)
         mainWindow->resizeMainWindow(); // fits the smaller K-line editors; nothing for the others
 }

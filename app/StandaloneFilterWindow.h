@@ -4,6 +4,7 @@
 #include <zav_link/zav_link.h>
 
 #include "app/MagnifierComponent.h"
+#include "app/UncoveredAreaRepainter.h"
 #include "controls/ZavCustomMenu.h"
 #include "controls/ZavImage.h"
 
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<ZavImage> overlayLogo;
     std::unique_ptr<juce::Label> overlayLabel;
     std::unique_ptr<juce::Label> scaleLabel;
+    UncoveredAreaRepainter uncoveredAreaRepainter; // our own menus and dialogs leave nothing behind
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StandaloneFilterWindow)
 };

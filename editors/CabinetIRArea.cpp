@@ -36,6 +36,7 @@ CabinetIRArea::CabinetIRArea (const CabinetIRParts& p, const CabinetIRTraits& t,
 CabinetIRArea::~CabinetIRArea()
 {
     *alive = false;
+    importReader.removeAllJobs (true, 10000); // a read is short: only the block's samples
 }
 
 //==============================================================================
@@ -250,9 +251,29 @@ void CabinetIRArea::showCabParamMenu (juce::Component* target)
     parts.popupMenu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (target),
                                    [this, owner, areaAlive] (int result)
                                    {
-                                       if (owner != nullptr && ! areaAlive.expired())
-                                           cabinetMenuSelected (result);
+                                       if (owner == nullptr || areaAlive.expired())
+                                           return;
+
+                                       // The click that opened the menu gave the name box the
+                                       // keyboard focus; kept, its focus colour looks stuck.
+                                       releaseNameBoxFocus();
+
+                                       cabinetMenuSelected (result);
                                    });
+}
+
+void CabinetIRArea::releaseNameBoxFocus()
+{
+    auto& box = parts.irNameButton;
+    if (! box.hasKeyboardFocus (false))
+        return;
+
+    // Back to the window, which takes the keys of the whole program, when it wants them.
+    auto* window = box.getTopLevelComponent();
+    if (window != nullptr && window != &box && window->getWantsKeyboardFocus())
+        window->grabKeyboardFocus();
+    else
+        box.giveAwayKeyboardFocus();
 }
 
 void CabinetIRArea::cabinetMenuSelected (int result)

@@ -62,6 +62,7 @@ public:
     void buildCabinetMenu();                         // fills the shared menu
     void showCabParamMenu (juce::Component* target); // builds and shows it next to target
     void cabinetMenuSelected (int result);           // the menu's answer (0 or less: dismissed)
+    void releaseNameBoxFocus();                      // when the menu closes: the box looks normal again
 
     // The amplifier type changed: its linked cabinet with its values, then the chain rule.
     void changeAmp (juce::uint8 ampType, bool sendChainOrder);
@@ -92,7 +93,9 @@ private:
     void placeIRForAmp();
     void showSamples (const float* samples);
     IRBlock curveFor (int slot) const;
-    void importChosenFile (const juce::File& chosen, int slot);
+    bool canImportInto (int slot) const;
+    void importChosenFile (const juce::File& chosen, int slot);  // reads the file on importReader
+    void uploadImported (IRImportResult& read, int slot);        // back on the message thread
     int presetByte (int index) const;
     void setPresetByte (int index, juce::uint8 value);
 
@@ -101,6 +104,7 @@ private:
     CabinetIRHooks hooks;
     IRPendingImports pendingImports;
     std::shared_ptr<bool> alive = std::make_shared<bool> (true);
+    juce::ThreadPool importReader { 1 }; // chosen IR files are read here, one at a time
 
     JUCE_DECLARE_NON_COPYABLE (CabinetIRArea)
 };

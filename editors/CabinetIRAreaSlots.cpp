@@ -47,16 +47,43 @@ void CabinetIRArea::loadIRClicked()
     });
 }
 
+bool CabinetIRArea::canImportInto (int slot) const
+{
+    // Requests queued while a port is closed would be dropped, leaving a name write pending forever.
+    return hooks.protocol() != nullptr && hooks.store() != nullptr && hooks.linkOpen() && isUserSlot (slot);
+}
+
 void CabinetIRArea::importChosenFile (const juce::File& chosen, int slot)
 {
+    if (! canImportInto (slot))
+        return;
+
+    // The file is read off the message thread, so a slow disk never stops the screen; the block
+    // comes back here to be normalised and uploaded.
+    juce::Component::SafePointer<juce::Component> owner (&parts.owner);
+    std::weak_ptr<bool> areaAlive = alive;
+
+    importReader.addJob ([this, chosen, slot, owner, areaAlive]
+    {
+        auto read = std::make_shared<IRImportResult> (IRImport::readFile (chosen));
+        juce::MessageManager::callAsync ([this, read, slot, owner, areaAlive]
+        {
+            if (owner != nullptr && ! areaAlive.expired())
+                uploadImported (*read, slot);
+        });
+    });
+}
+
+void CabinetIRArea::uploadImported (IRImportResult& result, int slot)
+{
+    // The link or the slot may have changed while the file was read.
+    if (! canImportInto (slot))
+        return;
+
     auto* protocol = hooks.protocol();
     auto* store = hooks.store();
 
-    // Requests queued while a port is closed would be dropped, leaving a name write pending forever.
-    if (protocol == nullptr || store == nullptr || ! hooks.linkOpen() || ! isUserSlot (slot))
-        return;
-
-    auto result = IRImport::importFile (chosen, protocol->spectrumFFT);
+    IRImport::finish (result, protocol->spectrumFFT);
     if (! result.ok())
     {
         hooks.reportImportFailure (result.error);

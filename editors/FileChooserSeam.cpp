@@ -2,6 +2,7 @@
 
 #include "protocol/ZavProtocolEngine.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,23 @@ FileChooserSeam::Handler& overrideHandler()
 {
     static FileChooserSeam::Handler handler;
     return handler;
+}
+
+// The folder last chosen in, per kind of file (the dialog's patterns). Message thread only.
+std::map<juce::String, juce::File>& chosenFolders()
+{
+    static std::map<juce::String, juce::File> folders;
+    return folders;
+}
+
+void rememberFolderOf (const FileChooserRequest& request, const juce::File& chosen)
+{
+    if (chosen == juce::File())
+        return;
+
+    const auto folder = chosen.isDirectory() ? chosen : chosen.getParentDirectory();
+    if (folder.isDirectory())
+        chosenFolders()[request.patterns] = folder;
 }
 
 // Dialogs still on screen; each is dropped once it has answered.
@@ -39,27 +57,64 @@ void forget (const juce::FileChooser* dialog)
 }
 } // namespace
 
+juce::File FileChooserSeam::startLocation (const FileChooserRequest& request)
+{
+    const auto& given = request.initialLocation;
+    const bool givenIsFolder = given.isDirectory();
+    // A proposed file name (save dialogs) travels with whichever folder is chosen.
+    const auto proposedName = given != juce::File() && ! givenIsFolder ? given.getFileName() : juce::String();
+    const auto inFolder = [&proposedName] (const juce::File& folder)
+    {
+        return proposedName.isEmpty() ? folder : folder.getChildFile (proposedName);
+    };
+
+    const auto& remembered = chosenFolders();
+    if (const auto it = remembered.find (request.patterns); it != remembered.end() && it->second.isDirectory())
+        return inFolder (it->second);
+
+    if (givenIsFolder)
+        return given;
+    if (given != juce::File() && given.getParentDirectory().isDirectory())
+        return given;
+
+    return inFolder (juce::File::getSpecialLocation (juce::File::userHomeDirectory));
+}
+
+void FileChooserSeam::forgetChosenFolders()
+{
+    chosenFolders().clear();
+}
+
 void FileChooserSeam::launch (const FileChooserRequest& request, FileChooserDone done)
 {
     if (done == nullptr)
         return;
 
+    auto resolved = request;
+    resolved.initialLocation = startLocation (request);
+
+    auto answer = [resolved, done = std::move (done)] (const juce::File& chosen)
+    {
+        rememberFolderOf (resolved, chosen);
+        done (chosen);
+    };
+
     if (auto handler = overrideHandler())
     {
-        handler (request, std::move (done));
+        handler (resolved, std::move (answer));
         return;
     }
 
-    auto dialog = std::make_unique<juce::FileChooser> (request.title, request.initialLocation, request.patterns,
+    auto dialog = std::make_unique<juce::FileChooser> (resolved.title, resolved.initialLocation, resolved.patterns,
                                                        false); // JUCE's own dialog: no native one here
     auto* shown = dialog.get();
     openDialogs().push_back (std::move (dialog));
 
-    shown->launchAsync (request.flags, [done = std::move (done)] (const juce::FileChooser& chooser)
+    shown->launchAsync (resolved.flags, [answer = std::move (answer)] (const juce::FileChooser& chooser)
     {
         const auto chosen = chooser.getResult();
         forget (&chooser);
-        done (chosen);
+        answer (chosen);
     });
 }
 

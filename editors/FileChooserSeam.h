@@ -12,8 +12,8 @@ namespace dravon
 struct FileChooserRequest
 {
     juce::String title;
-    juce::File initialLocation;   // folder or proposed file; empty: the dialog's own choice
-    juce::String patterns;        // e.g. "*.wav"
+    juce::File initialLocation;   // folder or proposed file; empty: see FileChooserSeam::startLocation
+    juce::String patterns;        // e.g. "*.wav"; also names the kind of file for the folder memory
     int flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
 
     bool isSave() const noexcept { return (flags & juce::FileBrowserComponent::saveMode) != 0; }
@@ -31,7 +31,17 @@ public:
     using Handler = std::function<void (const FileChooserRequest&, FileChooserDone)>;
 
     // Shows the dialog (or asks the override) and returns at once; `done` runs later.
+    // The request reaches the dialog with its start location resolved (startLocation).
     static void launch (const FileChooserRequest& request, FileChooserDone done);
+
+    // Where a dialog opens: the folder last chosen in for the same kind of file (the same
+    // patterns) during this session, otherwise the request's own folder when it exists,
+    // otherwise the user's home folder; never the process's working folder. A proposed file
+    // keeps its name in whichever folder is chosen.
+    static juce::File startLocation (const FileChooserRequest& request);
+
+    // Forgets the folders chosen in so far (tests).
+    static void forgetChosenFolders();
 
     // Replaces every dialog by `handler` until cleared (an empty handler restores the dialog).
     // Message thread only.

@@ -30,6 +30,19 @@ juce::String IRImport::silentBandText() { return "The IR file holds no sound in 
 
 IRImportResult IRImport::importFile (const juce::File& chosen, juce::ZavFFT& transform)
 {
+    auto result = readFile (chosen);
+    finish (result, transform);
+    return result;
+}
+
+void IRImport::finish (IRImportResult& read, juce::ZavFFT& transform)
+{
+    if (read.ok() && ! normalise (read.samples, transform, &read.gain))
+        read.error = silentBandText();
+}
+
+IRImportResult IRImport::readFile (const juce::File& chosen)
+{
     IRImportResult result;
 
     // The converted audio goes to a file of its own that disappears with this scope, whatever
@@ -39,7 +52,10 @@ IRImportResult IRImport::importFile (const juce::File& chosen, juce::ZavFFT& tra
         juce::AudioFormatHelper helper;
         helper.registerBasicFormats();
 
-        if (! helper.convertAudioToWaveFormat (chosen.getFullPathName(), converted.getFile().getFullPathName()))
+        // Only the block's samples are converted: a compressed file's header may claim hours of
+        // audio that would otherwise all be decoded, resampled and written out.
+        if (! helper.convertAudioToWaveFormat (chosen.getFullPathName(), converted.getFile().getFullPathName(),
+                                               (float) deviceSampleRate, 1, 24, blockSize))
         {
             result.error = formatErrorText();
             return result;
@@ -53,7 +69,7 @@ IRImportResult IRImport::importFile (const juce::File& chosen, juce::ZavFFT& tra
         return result;
     }
 
-    result = importConvertedData (data, transform);
+    result = readConvertedData (data);
     if (result.ok())
         result.name = nameFromFile (chosen);
 
@@ -61,6 +77,13 @@ IRImportResult IRImport::importFile (const juce::File& chosen, juce::ZavFFT& tra
 }
 
 IRImportResult IRImport::importConvertedData (const juce::MemoryBlock& data, juce::ZavFFT& transform)
+{
+    auto result = readConvertedData (data);
+    finish (result, transform);
+    return result;
+}
+
+IRImportResult IRImport::readConvertedData (const juce::MemoryBlock& data)
 {
     IRImportResult result;
 
@@ -97,9 +120,6 @@ IRImportResult IRImport::importConvertedData (const juce::MemoryBlock& data, juc
     const auto* first = buffer.getReadPointer (0);
     for (int i = 0; i < blockSize; ++i)
         result.samples[(size_t) (blockSize - 1 - i)] = i < available ? first[i] : 0.0f;
-
-    if (! normalise (result.samples, transform, &result.gain))
-        result.error = silentBandText();
 
     return result;
 }

@@ -25,7 +25,8 @@ struct IRImportResult
     bool ok() const noexcept { return error.isEmpty(); }
 };
 
-// Turning a sound file into an uploadable IR. Message thread (it borrows a transform object).
+// Turning a sound file into an uploadable IR. What borrows a transform object runs on the
+// message thread; readFile alone may run elsewhere.
 class IRImport
 {
 public:
@@ -39,12 +40,19 @@ public:
     static juce::String rateErrorText();     // "sample rate error": not 48 kHz after conversion
     static juce::String silentBandText();    // the level band holds nothing to normalise on
 
-    // Converts the file to mono 24-bit 48 kHz through a temporary file, takes its first 2048
-    // samples (zeros past the end) in device order, normalises them and derives the name.
+    // Converts the start of the file to mono 24-bit 48 kHz through a temporary file (no more of
+    // it than the block needs, whatever its header claims), takes its first 2048 samples (zeros
+    // past the end) in device order, normalises them and derives the name.
     static IRImportResult importFile (const juce::File& chosen, juce::ZavFFT& transform);
+
+    // The two halves of importFile. readFile does the file work (conversion, reading, the name)
+    // and may run on any thread; finish normalises the block and runs where the transform lives.
+    static IRImportResult readFile (const juce::File& chosen);
+    static void finish (IRImportResult& read, juce::ZavFFT& transform);
 
     // The same from an already converted WAV file's bytes (any readable audio format).
     static IRImportResult importConvertedData (const juce::MemoryBlock& data, juce::ZavFFT& transform);
+    static IRImportResult readConvertedData (const juce::MemoryBlock& data); // without normalising
 
     // Scales the block so that the geometric mean of its largest and smallest magnitude in the
     // band becomes 1. Returns false, leaving the block untouched, when that has no finite

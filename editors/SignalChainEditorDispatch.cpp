@@ -1,5 +1,6 @@
 #include "editors/SignalChainEditor.h"
 
+#include "app/BrowserLauncher.h"
 #include "app/CommonCode.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
@@ -79,7 +80,7 @@ void SignalChainEditor::buttonClicked (juce::Button* button)
         else if (openPanel (tunerPanel))
             access.protocol().getTuner();
     }
-    else if (button == webPageButton.get())      webPageAddress().launchInDefaultBrowser();
+    else if (button == webPageButton.get())      dravon::BrowserLauncher::open (webPageAddress());
     else if (button == typeNameButton.get())
     {
         buildTypeMenu();

@@ -65,7 +65,7 @@ std::unique_ptr<AudioFormatReader> AudioFormatHelper::createReaderByExtension (c
 
 bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
                                                   float sampleRate, int numChannels,
-                                                  int bitsPerSample)
+                                                  int bitsPerSample, int64 maxOutputFrames)
 {
     const File source (inPath);
     const File target (outPath);
@@ -91,14 +91,20 @@ bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
     if (owningFormat == nullptr || owningFormat->getFormatName() != reader->getFormatName())
         return false;
 
-    const auto sourceLength = dravon::audio::usableSourceLength (*reader, source.getSize());
+    auto sourceLength = dravon::audio::usableSourceLength (*reader, source.getSize());
 
     if (sourceLength <= 0)
         return false;
 
+    const bool limited = maxOutputFrames >= 0;
+    if (limited)
+        sourceLength = jmin (sourceLength, dravon::audio::sourceFramesFor (maxOutputFrames, reader->sampleRate,
+                                                                           form.sampleRate));
+
     reader->lengthInSamples = sourceLength;
 
-    if (form.isMetBy (*reader))
+    // A file already in the target form is copied whole only when all of it is wanted.
+    if (form.isMetBy (*reader) && (! limited || sourceLength <= maxOutputFrames))
     {
         reader.reset();
         return copyIntoPlace (source, target);
@@ -112,7 +118,8 @@ bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
 
     TemporaryFile temporary (target);
 
-    if (! dravon::audio::writeResampledWave (std::move (reader), sourceLength, form, temporary.getFile()))
+    if (! dravon::audio::writeResampledWave (std::move (reader), sourceLength, form, temporary.getFile(),
+                                             maxOutputFrames))
         return false;
 
     return temporary.overwriteTargetFileWithTemporary();

@@ -20,9 +20,13 @@ public:
     // registered first for the source's extension cannot read it, when the file has no samples
     // or absurd parameters, or when a write fails. The finished file is moved into place whole.
     // Returns true when outPath holds the converted (or copied) file.
+    //
+    // A `maxOutputFrames` of 0 or more converts only the start of the source: at most that many
+    // output frames, decoded from no more source frames than they and the resampler's filter
+    // need, whatever length a (compressed) file's header claims.
     bool convertAudioToWaveFormat (String inPath, String outPath,
                                    float sampleRate = 48000.0f, int numChannels = 1,
-                                   int bitsPerSample = 24);
+                                   int bitsPerSample = 24, int64 maxOutputFrames = -1);
 
 private:
     std::unique_ptr<AudioFormatReader> createReaderByExtension (const File& source);

@@ -43,6 +43,15 @@ juce::int64 resampledLength (juce::int64 sourceLength, double sourceRate, double
     return (juce::int64) std::floor ((long double) sourceLength * targetRate / sourceRate);
 }
 
+juce::int64 sourceFramesFor (juce::int64 outputFrames, double sourceRate, double targetRate)
+{
+    // The band-limited kernel reaches fewer than 100 low-rate samples to either side of a
+    // position; 256 of them, stretched when decimating, leave a wide margin.
+    const double ratio = sourceRate / targetRate;
+    const auto span = (juce::int64) std::ceil (256.0 * juce::jmax (1.0, ratio));
+    return (juce::int64) std::ceil ((long double) juce::jmax ((juce::int64) 0, outputFrames) * ratio) + span + 1;
+}
+
 bool fitsPlainWave (juce::int64 frames, int numChannels, int bitsPerSample)
 {
     const auto bytes = (long double) frames * numChannels * (bitsPerSample / 8);

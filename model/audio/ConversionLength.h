@@ -14,6 +14,10 @@ juce::int64 usableSourceLength (const juce::AudioFormatReader& reader, juce::int
 // truncated. Exact for whole-number rates (44100 frames at 44.1 kHz give 48000 at 48 kHz).
 juce::int64 resampledLength (juce::int64 sourceLength, double sourceRate, double targetRate);
 
+// Source frames that produce the first `outputFrames` frames of the resampled output exactly:
+// the frames those outputs fall on plus the resampler's filter span after the last one.
+juce::int64 sourceFramesFor (juce::int64 outputFrames, double sourceRate, double targetRate);
+
 // Largest output a plain WAV file can carry: its data chunk size is a 32-bit field.
 bool fitsPlainWave (juce::int64 frames, int numChannels, int bitsPerSample);
 } // namespace dravon::audio

@@ -37,10 +37,14 @@ bool pumpBlocks (juce::AudioSource& resampler, juce::AudioFormatWriter& writer,
 bool writeResampledWave (std::unique_ptr<juce::AudioFormatReader> reader,
                          juce::int64 sourceLength,
                          const WaveTargetForm& form,
-                         const juce::File& targetFile)
+                         const juce::File& targetFile,
+                         juce::int64 outputLimit)
 {
     const auto sourceRate = reader->sampleRate;
-    const auto outputLength = resampledLength (sourceLength, sourceRate, form.sampleRate);
+    auto outputLength = resampledLength (sourceLength, sourceRate, form.sampleRate);
+
+    if (outputLimit >= 0)
+        outputLength = juce::jmin (outputLength, outputLimit);
 
     juce::AudioFormatReaderSource readerSource (reader.release(), true);
     readerSource.setLooping (false);

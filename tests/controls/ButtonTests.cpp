@@ -123,13 +123,21 @@ TEST (ControlSnapshots, Buttons)
     backdrop.setSize (240, 40);
     backdrop.addAndMakeVisible (button);
     button.setTopLeftPosition (10, 5);
-    controls_test::saveSnapshot (backdrop, "text_button_normal");
+    const auto normal = controls_test::saveSnapshot (backdrop, "text_button_normal");
     button.focusGained (juce::Component::focusChangedDirectly);
-    controls_test::saveSnapshot (backdrop, "text_button_focused");
+    const auto focused = controls_test::saveSnapshot (backdrop, "text_button_focused");
+
+    // Twice the size; the focus fill shows only in the focused picture, over most of the pill.
+    EXPECT_EQ (normal.getBounds(), juce::Rectangle<int> (480, 80));
+    const juce::Colour focusFill (0xFF26C5FF);
+    const auto pill = juce::Rectangle<int> (20, 10, 440, 60);
+    EXPECT_EQ (controls_test::pixelsNear (normal, focusFill, pill, 8), 0);
+    EXPECT_GT (controls_test::pixelsNear (focused, focusFill, pill, 8), pill.getWidth() * pill.getHeight() / 2);
 
     ZavPlistButton plist;
     plist.setPlistImage (picture (juce::Colours::red), picture (juce::Colours::green), picture (juce::Colours::blue));
     plist.setIndex (1);
-    controls_test::saveSnapshot (plist, "plist_index1");
-    SUCCEED();
+    const auto second = controls_test::saveSnapshot (plist, "plist_index1");
+    ASSERT_FALSE (second.isNull());
+    EXPECT_EQ (second.getPixelAt (second.getWidth() / 2, second.getHeight() / 2), juce::Colours::green);
 }

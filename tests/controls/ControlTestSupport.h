@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdlib>
+
 // Synthetic mouse events and snapshot output for the control tests.
 namespace controls_test
 {
@@ -24,9 +26,11 @@ inline juce::MouseWheelDetails wheel (float dx, float dy)
     return w;
 }
 
-// Writes a snapshot of the component to <build>/artefacts/controls/<name>.png for review.
-inline void saveSnapshot (juce::Component& c, const juce::String& name)
+// Writes a snapshot of the component at twice its size to <build>/artefacts/controls/<name>.png
+// for review, and returns it for the test to check.
+inline juce::Image saveSnapshot (juce::Component& c, const juce::String& name)
 {
+    const auto snapshot = c.createComponentSnapshot (c.getLocalBounds(), true, 2.0f);
     const auto folder = juce::File (DRAVON_BINARY_DIR).getChildFile ("artefacts/controls");
     folder.createDirectory();
     const auto file = folder.getChildFile (name + ".png");
@@ -34,11 +38,47 @@ inline void saveSnapshot (juce::Component& c, const juce::String& name)
     juce::FileOutputStream out (file);
     juce::PNGImageFormat png;
     if (out.openedOk())
-        png.writeImageToStream (c.createComponentSnapshot (c.getLocalBounds(), true, 2.0f), out);
+        png.writeImageToStream (snapshot, out);
+    return snapshot;
+}
+
+// Pixels of two same-sized pictures that differ by more than `tolerance` in some channel.
+inline int differingPixels (const juce::Image& a, const juce::Image& b, int tolerance = 8)
+{
+    if (a.getBounds() != b.getBounds())
+        return a.getWidth() * a.getHeight();
+
+    int count = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+            if (std::abs (p.getRed() - q.getRed()) > tolerance || std::abs (p.getGreen() - q.getGreen()) > tolerance
+                || std::abs (p.getBlue() - q.getBlue()) > tolerance || std::abs (p.getAlpha() - q.getAlpha()) > tolerance)
+                ++count;
+        }
+    return count;
+}
+
+// Pixels of `area` of a picture within `tolerance` of `colour` (alpha ignored).
+inline int pixelsNear (const juce::Image& image, juce::Colour colour, juce::Rectangle<int> area, int tolerance = 24)
+{
+    int count = 0;
+    area = area.getIntersection (image.getBounds());
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            const auto p = image.getPixelAt (x, y);
+            if (p.getAlpha() > 0 && std::abs (p.getRed() - colour.getRed()) <= tolerance
+                && std::abs (p.getGreen() - colour.getGreen()) <= tolerance
+                && std::abs (p.getBlue() - colour.getBlue()) <= tolerance)
+                ++count;
+        }
+    return count;
 }
 
 // Snapshot of a control with transparent parts, laid on the dark panel colour of the editors.
-inline void saveOnPanel (juce::Component& c, const juce::String& name)
+inline juce::Image saveOnPanel (juce::Component& c, const juce::String& name)
 {
     struct Panel : juce::Component
     {
@@ -49,11 +89,12 @@ inline void saveOnPanel (juce::Component& c, const juce::String& name)
     panel.setSize (c.getWidth(), c.getHeight());
     panel.addAndMakeVisible (c);
     c.setTopLeftPosition (0, 0);
-    saveSnapshot (panel, name);
+    const auto snapshot = saveSnapshot (panel, name);
     panel.removeChildComponent (&c);
     if (oldParent != nullptr)
         oldParent->addChildComponent (c);
     c.setBounds (oldBounds);
+    return snapshot;
 }
 
 } // namespace controls_test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ControlTestSupport.h"
 #include "app/CommonCode.h"
 #include "controls/ZavEQFaderComponent.h"
@@ -246,23 +248,30 @@ TEST (HorizontalFaders, EveryDragEventNotifiesAndAPressBesideTheThumbMovesNothin
 
 TEST (ControlSnapshots, Faders)
 {
+    // Each fader at the value kept for review and at another one: the pictures have twice the
+    // fader's size and differ, because the thumb (or the level) moved.
+    const auto check = [] (juce::Component& fader, const juce::String& name, const std::function<void (int)>& set,
+                           int shown, int other)
+    {
+        set (other);
+        const auto moved = controls_test::saveOnPanel (fader, name + "_moved");
+        set (shown);
+        const auto picture = controls_test::saveOnPanel (fader, name);
+        EXPECT_EQ (picture.getBounds(), (fader.getLocalBounds() * 2)) << name;
+        EXPECT_GT (controls_test::differingPixels (picture, moved), 20) << name << ": the value shows nowhere";
+    };
+
     ZavFaderComponent patch;
-    patch.setValue (62.0f);
-    controls_test::saveOnPanel (patch, "fader_patch_62");
+    check (patch, "fader_patch_62", [&] (int v) { patch.setValue ((float) v); }, 62, 10);
     ZavEQFaderComponent eq;
-    eq.setValue (50.0f, false);
-    controls_test::saveOnPanel (eq, "fader_eq_50");
+    check (eq, "fader_eq_50", [&] (int v) { eq.setValue ((float) v, false); }, 50, 90);
     ZavIRFaderComponent ir;
-    ir.setValue (25, false);
-    controls_test::saveOnPanel (ir, "fader_ir_25");
+    check (ir, "fader_ir_25", [&] (int v) { ir.setValue (v, false); }, 25, 75);
     ZavMicFaderComponent mic;
     mic.setRange (0.0f, 100.0f, 1.0f);
-    mic.setValue (70, false);
-    controls_test::saveOnPanel (mic, "fader_mic_70");
+    check (mic, "fader_mic_70", [&] (int v) { mic.setValue (v, false); }, 70, 20);
     ZavSettingVolumeComponent volume;
-    volume.setVolume (40, false);
-    controls_test::saveOnPanel (volume, "fader_volume_40");
-    SUCCEED();
+    check (volume, "fader_volume_40", [&] (int v) { volume.setVolume (v, false); }, 40, 90);
 }
 
 TEST (Faders, OutOfRangeAndBrokenValuesAreShownWithoutHarm)

@@ -77,19 +77,25 @@ TEST (Get1000String, Texts)
         EXPECT_EQ (get1000String (c.value), juce::String (c.text));
 }
 
+// A small decaying "cabinet" in device order: a few echoes of an impulse.
+static std::vector<float> decayingCabinet (float scale)
+{
+    std::vector<float> block (2048, 0.0f);
+    juce::Random r (3);
+    for (int t = 0; t < 400; ++t)
+        block[(size_t) (2047 - t)] = scale * (r.nextFloat() * 2.0f - 1.0f) * std::exp (-t / 40.0f);
+    return block;
+}
+
 TEST (ZavSpectrumComponent, SnapshotsWithAndWithoutCuts)
 {
     ZavSpectrumComponent view;
     view.setTypeFace (nullptr, 0);
     view.setSize (600, 294);
 
-    // A small decaying "cabinet": a few echoes of an impulse.
-    std::vector<float> block (2048, 0.0f);
-    juce::Random r (3);
-    for (int t = 0; t < 400; ++t)
-        block[(size_t) (2047 - t)] = (r.nextFloat() * 2.0f - 1.0f) * std::exp (-t / 40.0f);
+    const auto block = decayingCabinet (1.0f);
     view.setNewDataRaw (block.data());
-    controls_test::saveOnPanel (view, "spectrum_plain");
+    const auto plain = controls_test::saveOnPanel (view, "spectrum_plain");
 
     view.irLevel = 80;
     view.irLowCut = 60;
@@ -97,10 +103,40 @@ TEST (ZavSpectrumComponent, SnapshotsWithAndWithoutCuts)
     std::copy (lowCutDBTable[60], lowCutDBTable[60] + view.lowCutDB.size(), view.lowCutDB.begin());
     std::copy (highCutDBTable[20], highCutDBTable[20] + view.highCutDB.size(), view.highCutDB.begin());
     view.repaint();
-    controls_test::saveOnPanel (view, "spectrum_cuts");
+    const auto cuts = controls_test::saveOnPanel (view, "spectrum_cuts");
 
     ZavSpectrumComponent empty;
     empty.setSize (600, 294);
-    controls_test::saveOnPanel (empty, "spectrum_empty");
-    SUCCEED();
+    const auto nothing = controls_test::saveOnPanel (empty, "spectrum_empty");
+
+    // The curve shows in the plot (twice the size in the pictures) and moves with the cuts.
+    const auto plot = view.plotArea * 2;
+    EXPECT_EQ (plain.getBounds(), juce::Rectangle<int> (1200, 588));
+    EXPECT_GT (controls_test::pixelsNear (plain, view.curveColour, plot), 500);
+    EXPECT_GT (controls_test::differingPixels (plain, cuts), 500);
+    EXPECT_EQ (controls_test::pixelsNear (nothing, view.curveColour, plot), 0);
+}
+
+TEST (ZavSpectrumComponent, CurveStaysInsideThePlotAtTheHighestLevel)
+{
+    // A loud cabinet at +12 dB: its peaks lie above the plot's top and are cut off there.
+    ZavSpectrumComponent view;
+    view.setTypeFace (nullptr, 0);
+    view.setSize (600, 294);
+    const auto block = decayingCabinet (3.0f);
+    view.setNewDataRaw (block.data());
+    view.irLevel = 100;
+    view.repaint();
+    const auto loud = controls_test::saveOnPanel (view, "spectrum_loud");
+
+    const auto plot = view.plotArea * 2;
+    ASSERT_FALSE (plot.isEmpty());
+    const auto curveIn = [&] (juce::Rectangle<int> r) { return controls_test::pixelsNear (loud, view.curveColour, r, 40); };
+    EXPECT_EQ (curveIn (loud.getBounds().withBottom (plot.getY())), 0) << "curve above the plot";
+    EXPECT_EQ (curveIn (loud.getBounds().withTop (plot.getBottom())), 0) << "curve below the plot";
+    EXPECT_EQ (curveIn (loud.getBounds().withRight (plot.getX())), 0) << "curve left of the plot";
+    EXPECT_EQ (curveIn (loud.getBounds().withLeft (plot.getRight())), 0) << "curve right of the plot";
+    // It reaches the top edge and runs inside the plot below it.
+    EXPECT_GT (curveIn (plot.withHeight (6)), 0);
+    EXPECT_GT (curveIn (plot), 500);
 }

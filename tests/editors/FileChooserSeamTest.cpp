@@ -60,3 +60,45 @@ TEST (FileChooserSeam, IRExportOfTheProtocolAsksThroughTheSeam)
     EXPECT_TRUE (seen.isSave());
     EXPECT_EQ (result, juce::File ("/tmp/chosen.wav"));
 }
+
+TEST (FileChooserSeam, DialogsStartAtHomeOrWhereThatKindOfFileWasLastChosen)
+{
+    FileChooserSeam::forgetChosenFolders();
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    const auto folder = juce::File::createTempFile ("chooser-folder");
+    ASSERT_TRUE (folder.createDirectory());
+    const auto missing = folder.getChildFile ("no such folder");
+
+    std::vector<FileChooserRequest> seen;
+    juce::File answer;
+    FileChooserSeam::ScopedOverride seam ([&] (const FileChooserRequest& r, dravon::FileChooserDone done)
+    {
+        seen.push_back (r);
+        done (answer);
+    });
+    const auto startOf = [&] (juce::File location, const char* patterns)
+    {
+        FileChooserSeam::launch ({ "T", location, patterns }, [] (const juce::File&) {});
+        return seen.back().initialLocation;
+    };
+
+    // Nothing chosen yet this session.
+    EXPECT_EQ (startOf ({}, "*.wav"), home);
+    EXPECT_EQ (startOf (folder, "*.wav"), folder);
+    EXPECT_EQ (startOf (missing.getChildFile ("1.Room.wav"), "*.wav"), home.getChildFile ("1.Room.wav"));
+    EXPECT_EQ (startOf (folder.getChildFile ("1.Room.wav"), "*.wav"), folder.getChildFile ("1.Room.wav"));
+
+    // A file chosen in `folder`: the next dialog for that kind starts there, others do not.
+    answer = folder.getChildFile ("impulse.wav");
+    startOf ({}, "*.wav");
+    answer = juce::File();
+    EXPECT_EQ (startOf ({}, "*.wav"), folder);
+    EXPECT_EQ (startOf (home.getChildFile ("2.Hall.wav"), "*.wav"), folder.getChildFile ("2.Hall.wav"));
+    EXPECT_EQ (startOf ({}, "*.r9patch"), home);
+
+    // A cancelled dialog changes nothing.
+    EXPECT_EQ (startOf ({}, "*.wav"), folder);
+
+    folder.deleteRecursively();
+    FileChooserSeam::forgetChosenFolders();
+}

@@ -5,6 +5,7 @@
 #include "tests/support/ProtocolHarness.h"
 
 #include "editors/IRImport.h"
+#include "model/audio/AudioFormatHelper.h"
 #include "model/store/UserData.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +208,76 @@ TEST_F (IRImportFiles, RefusesWhatCannotBeImported)
     {
         const auto result = IRImport::importFile (c.file, transform);
         EXPECT_EQ (result.error, c.error) << c.file.getFileName();
+    }
+}
+
+TEST_F (IRImportFiles, CompressedFilesClaimingHoursConvertOnlyTheBlock)
+{
+    // Headers that claim three hours of audio for a few hundred bytes of it: the import must
+    // decode only what the block needs and give what the honest file gives.
+    // The Ogg sound is long enough to fill more than one page of audio: the stream's start
+    // position is worked out from its first audio page, its length from the last.
+    const auto click = ir::decayingClick (1500);
+    auto clickThenNoise = click;
+    juce::Random noise (7);
+    for (int i = 0; i < 40000; ++i)
+        clickThenNoise.push_back (0.05f * (noise.nextFloat() - 0.5f));
+
+    constexpr juce::uint64 threeHours = 3ull * 3600ull * 48000ull;
+
+    const struct
+    {
+        const char* extension;
+        juce::MemoryBlock (*craft) (const std::vector<float>&, double, juce::uint64);
+        const std::vector<float>& sound;
+    } kinds[] = {
+        { ".flac", ir::flacClaiming, click },
+        { ".ogg", ir::oggClaiming, clickThenNoise },
+    };
+
+    for (const auto& kind : kinds)
+    {
+        for (double rate : { 44100.0, 48000.0 })
+        {
+            const auto label = juce::String (kind.extension) + " at " + juce::String ((int) rate);
+            const auto honest = folder.getChildFile ("honest" + juce::String (kind.extension));
+            const auto crafted = folder.getChildFile ("crafted" + juce::String (kind.extension));
+
+            const auto craftedBytes = kind.craft (kind.sound, rate, threeHours);
+            ASSERT_GT (craftedBytes.getSize(), 0u) << label;
+            ASSERT_LT (craftedBytes.getSize(), 16384u) << label;
+            ASSERT_TRUE (crafted.replaceWithData (craftedBytes.getData(), craftedBytes.getSize())) << label;
+
+            // The honest twin: the same file with its true length in the header.
+            const auto honestBytes = kind.craft (kind.sound, rate, (juce::uint64) kind.sound.size());
+            ASSERT_TRUE (honest.replaceWithData (honestBytes.getData(), honestBytes.getSize())) << label;
+
+            juce::AudioFormatManager formats;
+            formats.registerBasicFormats();
+            std::unique_ptr<juce::AudioFormatReader> claim (formats.createReaderFor (crafted));
+            ASSERT_NE (claim, nullptr) << label;
+            ASSERT_GE (claim->lengthInSamples, (juce::int64) 1000000) << label << ": the header claims too little";
+            claim.reset();
+
+            // The converter stops after the frames asked for.
+            const auto converted = folder.getChildFile ("converted.wav");
+            juce::AudioFormatHelper helper;
+            helper.registerBasicFormats();
+            ASSERT_TRUE (helper.convertAudioToWaveFormat (crafted.getFullPathName(), converted.getFullPathName(),
+                                                          48000.0f, 1, 24, LocalIRData::sampleCount)) << label;
+            std::unique_ptr<juce::AudioFormatReader> out (formats.createReaderFor (converted));
+            ASSERT_NE (out, nullptr) << label;
+            EXPECT_EQ (out->lengthInSamples, (juce::int64) LocalIRData::sampleCount) << label;
+            out.reset();
+
+            const auto fromCrafted = IRImport::importFile (crafted, transform);
+            const auto fromHonest = IRImport::importFile (honest, transform);
+            ASSERT_TRUE (fromCrafted.ok()) << label << ": " << fromCrafted.error;
+            ASSERT_TRUE (fromHonest.ok()) << label << ": " << fromHonest.error;
+            EXPECT_EQ (fromCrafted.name, "crafted");
+            for (size_t i = 0; i < fromCrafted.samples.size(); ++i)
+                ASSERT_NEAR (fromCrafted.samples[i], fromHonest.samples[i], 1.0e-6f) << label << " sample " << i;
+        }
     }
 }
 

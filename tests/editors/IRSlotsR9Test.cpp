@@ -102,6 +102,8 @@ TEST_F (IRSlotsR9, ImportUploadsToTheSlotChosenAtTheStartAndCachesAfterTheAcknow
     setIRByte (0x40 | 41);
     dialog.done (wav);
 
+    // The file is read off the message thread; the upload follows on it.
+    ASSERT_TRUE (pumpUntil ([&] { return area->getPendingImports().size() > 0; }));
     ASSERT_EQ (area->getPendingImports().size(), 1);
     EXPECT_EQ (store->loadLocalIRData (36).used, 0u); // nothing cached before the device acknowledges
     EXPECT_EQ (store->getIRName (36), "37.Room.A");
@@ -142,10 +144,28 @@ TEST_F (IRSlotsR9, ImportIntoTheCurrentSlotShowsTheNewCurveAtOnce)
 
     setIRByte (40);
     area->loadIRClicked();
+    ASSERT_TRUE (pumpUntil ([&] { return area->getPendingImports().size() > 0; }));
     ASSERT_EQ (notes.count (NotifyIRSpectrumData), 1);
     EXPECT_EQ (controls.spectrum.samples[2047], area->getPendingImports().oldest()->samples[2047]);
     ASSERT_TRUE (editor->settle());
     EXPECT_EQ (store->loadLocalIRData (39).used, 1u);
+}
+
+TEST_F (IRSlotsR9, AnAreaGoneWhileItsFileIsReadUploadsNothing)
+{
+    const auto wav = folder.getChildFile ("Late.wav");
+    ASSERT_TRUE (writeWav (wav, decayingClick (1500), 48000.0));
+    FileChooserSeam::ScopedOverride seam ([&] (const FileChooserRequest&, FileChooserDone done) { done (wav); });
+
+    setIRByte (40);
+    area->loadIRClicked();
+    forwarder.reset();
+    area.reset(); // the editor closes before the read has come back
+
+    pumpMessages (300);
+    ASSERT_TRUE (editor->settle());
+    EXPECT_TRUE (editor->sentByEditor().empty());
+    EXPECT_EQ (store->getIRName (39), juce::String ("40.--------"));
 }
 
 TEST_F (IRSlotsR9, RefusedImportsSendNothing)
@@ -170,6 +190,8 @@ TEST_F (IRSlotsR9, RefusedImportsSendNothing)
         answer = c.file;
         setIRByte (c.irByte);
         area->loadIRClicked();
+        if (! c.failures.empty())
+            pumpUntil ([&] { return ! failures.empty(); });
         EXPECT_EQ (asked, c.dialogs) << c.what;
         EXPECT_EQ (failures, c.failures) << c.what;
     }

@@ -13,6 +13,11 @@
 #   editor_J7  DRAVON_SIMULATE=J7: the same for the J7 editor
 #   editor_J4  DRAVON_SIMULATE=J4: the same for the J4 editor
 #   gtest      <editor> is a GoogleTest program: run its window cases (WindowTest.*) on the display
+#   menu_repaint  DRAVON_SIMULATE=R9: choose a cabinet from its menu without moving the mouse after;
+#              the area the menu covered matches a fresh screenshot, the name box is not left in
+#              its focus colour
+#   scale_title   DRAVON_SIMULATE=R9: choose 150 % from the scale menu; the title row reaches the
+#              window's new right end and shows the USB icon there
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
 
@@ -58,7 +63,7 @@ if [ "$case_name" = gtest ]; then
 fi
 env_vars=(DISPLAY="$display" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 DRAVON_SIMULATE=)
 case "$case_name" in
-    simulate|quit|editor|eq) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    simulate|quit|editor|eq|menu_repaint|scale_title) env_vars+=(DRAVON_SIMULATE=R9) ;;
     editor_J7) env_vars+=(DRAVON_SIMULATE=J7) ;;
     editor_J4) env_vars+=(DRAVON_SIMULATE=J4) ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
@@ -85,6 +90,119 @@ shot() { DISPLAY="$display" import -window "$window" "$artefacts/$1.png"; }
 title_pixel() { convert "$artefacts/$1.png" -format "%[hex:p{500,15}]" info: | cut -c1-6; }
 band_mean() {
     convert "$artefacts/$1.png" -crop 976x200+0+450 +repage -colorspace Gray -format "%[fx:mean]" info:
+}
+
+# Geometry of a window as "x y w h" on the screen.
+window_rect() {
+    DISPLAY="$display" xdotool getwindowgeometry "$1" | awk '
+        /Position:/ { split($2, p, ","); x = p[1]; y = p[2] }
+        /Geometry:/ { split($2, g, "x"); print x, y, g[1], g[2] }'
+}
+
+# Waits for one of the program's pop-up menus and prints its window id.
+wait_for_menu() {
+    local menu=""
+    for _ in $(seq 1 100); do
+        menu=$(DISPLAY="$display" xdotool search --onlyvisible --name "^menu$" 2>/dev/null | head -1)
+        [ -n "$menu" ] && { echo "$menu"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# Share (0..1) of the pixels of a picture within 8 % of a colour.
+colour_share() {
+    convert "$1" -fuzz 8% -fill black +opaque "#$2" -fill white -opaque "#$2" -colorspace Gray \
+            -format "%[fx:mean]" info:
+}
+
+# Fresh pixels of the whole window: move it off the screen and back, so that the server asks
+# the program to draw every pixel again.
+fresh_shot() {
+    read -r wx wy _ _ < <(window_rect "$window")
+    DISPLAY="$display" xdotool windowmove "$window" 1700 1400
+    sleep 0.5
+    DISPLAY="$display" xdotool windowmove "$window" "$wx" "$wy"
+    sleep 1
+    shot "$1"
+}
+
+gui_check_menu_repaint() {
+    # The cabinet name box of the R9 editor; the click opens its menu.
+    DISPLAY="$display" xdotool mousemove --window "$window" 556 450 click 1
+    local menu
+    menu=$(wait_for_menu) || { echo "the cabinet menu did not open"; return 1; }
+    sleep 0.3
+    read -r mx my mw mh < <(window_rect "$menu")
+    read -r wx wy ww wh < <(window_rect "$window")
+    echo "menu at $mx,$my ${mw}x$mh; window at $wx,$wy ${ww}x$wh"
+
+    # The third item; the mouse then stays where it is, as a user's hand often does.
+    DISPLAY="$display" xdotool mousemove $((mx + mw / 2)) $((my + 55)) click 1
+    for _ in $(seq 1 100); do
+        DISPLAY="$display" xdotool search --onlyvisible --name "^menu$" >/dev/null 2>&1 || break
+        sleep 0.05
+    done
+    sleep 0.8
+    shot menu-after
+
+    # The part of the window the menu covered, in window coordinates.
+    local left=$(( mx > wx ? mx - wx : 0 )) top=$(( my > wy ? my - wy : 0 ))
+    local right=$(( mx + mw < wx + ww ? mx + mw - wx : ww )) bottom=$(( my + mh < wy + wh ? my + mh - wy : wh ))
+    local cw=$((right - left)) ch=$((bottom - top))
+    [ "$cw" -gt 0 ] && [ "$ch" -gt 0 ] || { echo "the menu covered none of the window"; return 1; }
+
+    fresh_shot menu-fresh
+    convert "$artefacts/menu-after.png" -crop "${cw}x${ch}+${left}+${top}" +repage "$artefacts/menu-after-area.png"
+    convert "$artefacts/menu-fresh.png" -crop "${cw}x${ch}+${left}+${top}" +repage "$artefacts/menu-fresh-area.png"
+    local differing
+    differing=$(compare -fuzz 10% -metric AE "$artefacts/menu-after-area.png" "$artefacts/menu-fresh-area.png" \
+                "$artefacts/menu-difference.png" 2>&1 >/dev/null)
+    echo "covered area ${cw}x$ch at $left,$top: $differing pixels differ from a fresh screenshot"
+    awk -v d="$differing" -v n=$((cw * ch)) 'BEGIN { exit !(d + 0 <= n * 0.005) }' \
+        || { echo "stale pixels where the menu was"; return 1; }
+
+    # The name box (0x26C5FF while it has the keyboard focus) looks normal again.
+    convert "$artefacts/menu-fresh.png" -crop 170x30+471+435 +repage "$artefacts/menu-name-box.png"
+    local focusShare
+    focusShare=$(colour_share "$artefacts/menu-name-box.png" 26C5FF)
+    echo "name box: share of focus colour $focusShare"
+    awk -v s="$focusShare" 'BEGIN { exit !(s < 0.05) }' || { echo "the name box kept its focus colour"; return 1; }
+    return 0
+}
+
+gui_check_scale_title() {
+    # The screen's top left corner, so that the window at 150 % lies wholly on the screen.
+    DISPLAY="$display" xdotool windowmove "$window" 0 0
+    sleep 0.5
+    DISPLAY="$display" xdotool mousemove --window "$window" 180 17 click 1
+    local menu
+    menu=$(wait_for_menu) || { echo "the scale menu did not open"; return 1; }
+    sleep 0.3
+    read -r mx my mw mh < <(window_rect "$menu")
+    # Eight items of equal height: the last is 150 %.
+    DISPLAY="$display" xdotool mousemove $((mx + mw / 2)) $((my + mh - mh / 16 - 2)) click 1
+
+    local size=""
+    for _ in $(seq 1 100); do
+        size=$(geometry)
+        [ "$size" = "1464x1223" ] && break
+        sleep 0.05
+    done
+    [ "$size" = "1464x1223" ] || { echo "expected 1464x1223 at 150 %, got $size"; return 1; }
+    sleep 1
+    shot scale-150
+
+    # The title row's colour right up to the end, and the USB icon in its last 40 pixels.
+    local end
+    end=$(convert "$artefacts/scale-150.png" -format "%[hex:p{1420,4}]" info: | cut -c1-6)
+    convert "$artefacts/scale-150.png" -crop 40x33+1424+0 +repage "$artefacts/scale-150-icon.png"
+    local plain
+    plain=$(colour_share "$artefacts/scale-150-icon.png" 41484D)
+    echo "title row at x 1420: $end; share of plain title colour around the icon: $plain"
+    [ "$end" = "41484D" ] || { echo "the title row does not reach the right end"; return 1; }
+    awk -v s="$plain" 'BEGIN { exit !(s < 0.95) }' || { echo "no USB icon at the right end"; return 1; }
+    return 0
 }
 
 sleep 0.5
@@ -173,6 +291,19 @@ case "$case_name" in
         editor_pid=""
         echo "exit status $status"
         [ "$status" -eq 0 ] || { cat "$workdir/editor.log"; exit 1; }
+        ;;
+    menu_repaint|scale_title)
+        connected=""
+        for _ in $(seq 1 150); do
+            sleep 0.2
+            kill -0 "$editor_pid" 2>/dev/null || { echo "the editor ended early"; cat "$workdir/editor.log"; exit 1; }
+            shot "$case_name-start"
+            [ "$(title_pixel "$case_name-start")" = "41484D" ] && { connected=1; break; }
+        done
+        [ -n "$connected" ] || { echo "no editor within 30 s"; cat "$workdir/editor.log"; exit 1; }
+        sleep 1
+        "gui_check_$case_name"
+        exit $?
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;
 esac
