@@ -1,6 +1,5 @@
 #include "tuner/TunerDisplay.h"
 
-#include "app/EmbeddedImages.h"
 #include "app/LanguageManager.h"
 #include "app/SharedHeader.h"
 
@@ -22,7 +21,7 @@ constexpr int pitchChoices = 21; // 430 .. 450 Hz
 
 juce::Image picture (const juce::String& name)
 {
-    return dravon::EmbeddedImages::find (name + "_png");
+    return TunerPicture::named (name);
 }
 
 // Shows `image` unless it already shows (then nothing is set and nothing repaints).
@@ -70,7 +69,7 @@ TunerDisplay::TunerDisplay (const TunerDisplayLayout& l, const TunerLine& modelL
 
     for (auto* place : { &tunerBackground, &meterImage, &noteImage, &stringImage })
     {
-        *place = std::make_unique<juce::ImageComponent>();
+        *place = std::make_unique<TunerPicture>();
         addAndMakeVisible (place->get());
     }
 

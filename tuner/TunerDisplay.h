@@ -8,6 +8,7 @@
 #include "controls/ZavToggle.h"
 #include "tuner/TunerDisplayLayout.h"
 #include "tuner/TunerModels.h"
+#include "tuner/TunerPicture.h"
 #include "tuner/TunerReadings.h"
 
 #include <functional>
@@ -83,7 +84,7 @@ public:
 
     ZavCustomMenu tunerMenu { 5 };
 
-    std::unique_ptr<juce::ImageComponent> tunerBackground, meterImage, noteImage, stringImage;
+    std::unique_ptr<TunerPicture> tunerBackground, meterImage, noteImage, stringImage;
     std::unique_ptr<ZavToggle> muteToggle;
     std::unique_ptr<juce::Label> centLabel, modeTitleLabel, displayTitleLabel, pitchTitleLabel;
     std::unique_ptr<juce::ImageButton> modeButton, displayButton;

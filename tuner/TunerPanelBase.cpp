@@ -1,7 +1,6 @@
 #include "tuner/TunerPanelBase.h"
 
 #include "app/CommonCode.h"
-#include "app/EmbeddedImages.h"
 #include "app/LanguageManager.h"
 #include "app/SharedHeader.h"
 
@@ -15,7 +14,7 @@ constexpr int tickMs = 10;
 
 juce::Image picture (const char* name)
 {
-    return dravon::EmbeddedImages::find (juce::String (name) + "_png");
+    return TunerPicture::named (name);
 }
 
 std::function<void (const juce::URL&)>& webPageOpener()
@@ -45,13 +44,13 @@ TunerPanelBase::TunerPanelBase (const TunerPanelLayout& l, const TunerLine& mode
     addAndMakeVisible (*closeButton);
     closeButton->addListener (this);
 
-    boxImage = std::make_unique<juce::ImageComponent>();
+    boxImage = std::make_unique<TunerPicture>();
     addAndMakeVisible (*boxImage);
 
     tunerComponent = std::move (display);
     addAndMakeVisible (*tunerComponent);
 
-    tunerIcon = std::make_unique<juce::ImageComponent>();
+    tunerIcon = std::make_unique<TunerPicture>();
     addAndMakeVisible (*tunerIcon);
     tunerIcon->setBounds (layout.icon);
 

@@ -8,6 +8,7 @@
 #include "tuner/TunerDisplay.h"
 #include "tuner/TunerModels.h"
 #include "tuner/TunerPanelLayout.h"
+#include "tuner/TunerPicture.h"
 
 #include <functional>
 #include <memory>
@@ -44,9 +45,9 @@ public:
     juce::uint8 tunerData[4] { 0, 0, 10, 0 };
 
     std::unique_ptr<juce::ImageButton> closeButton;
-    std::unique_ptr<juce::ImageComponent> boxImage;
+    std::unique_ptr<TunerPicture> boxImage;
     std::unique_ptr<TunerDisplay> tunerComponent;
-    std::unique_ptr<juce::ImageComponent> tunerIcon;
+    std::unique_ptr<TunerPicture> tunerIcon;
     std::unique_ptr<ZavToggle> tunerToggle;
     std::unique_ptr<juce::ImageButton> helpButton;
     std::unique_ptr<juce::Label> titleLabel;
