@@ -8,6 +8,7 @@
 #   zh_TW      LANGUAGE=zh_TW: screenshot of the overlay in traditional Chinese
 #   quit       DRAVON_SIMULATE=R9: once connected, the close button ends the program cleanly (exit 0)
 #   editor     DRAVON_SIMULATE=R9: screenshot of the R9 editor once the first preset is shown
+#   tuner      DRAVON_SIMULATE=R9: the tuner button opens the tuner panel, which shows the amp's string
 #   gtest      <editor> is a GoogleTest program: run its window cases (WindowTest.*) on the display
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
@@ -54,7 +55,7 @@ if [ "$case_name" = gtest ]; then
 fi
 env_vars=(DISPLAY="$display" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 DRAVON_SIMULATE=)
 case "$case_name" in
-    simulate|quit|editor) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    simulate|quit|editor|tuner) env_vars+=(DRAVON_SIMULATE=R9) ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
 esac
@@ -126,6 +127,25 @@ case "$case_name" in
             fi
         done
         echo "no editor within 30 s"; cat "$workdir/editor.log"; exit 1
+        ;;
+    tuner)
+        # Once connected, the tuner button (editor 740, 30; the title row is 33 high) opens the
+        # panel: the editor around the box is dimmed, the box is near-black, and after the amp's
+        # first silence the note place shows a lit letter.
+        for _ in $(seq 1 150); do
+            sleep 0.2
+            shot tuner-before
+            [ "$(title_pixel tuner-before)" = "41484D" ] && break
+        done
+        sleep 1
+        DISPLAY="$display" xdotool mousemove --window "$window" 740 63 click 1
+        sleep 2.5
+        shot tuner
+        box=$(convert "$artefacts/tuner.png" -format "%[hex:p{250,140}]" info: | cut -c1-6)
+        note=$(convert "$artefacts/tuner.png" -crop 96x105+458+427 +repage -colorspace Gray -format "%[fx:maxima]" info:)
+        echo "box pixel $box, brightest note pixel $note"
+        [ "$box" = "151515" ] || { echo "no tuner box"; cat "$workdir/editor.log"; exit 1; }
+        awk -v m="$note" 'BEGIN { exit !(m > 0.8) }' || { echo "no note shown"; exit 1; }
         ;;
     quit)
         for _ in $(seq 1 150); do
