@@ -345,11 +345,15 @@ TEST_F (TunerPanelK, ASecondFramingK5IsSentNoTunerFrame)
     const auto before = sentCount();
     ZavTunerDravonComponent::modeSelectCallback (3, &static_cast<ZavTunerDravonPanel&> (*panel).display());
     panel.reset();
-    // Nothing waits in the queue: later edits still go out.
+    // Nothing waits in the queue unanswered, so later edits still go out.
     ASSERT_TRUE (connection->settle (3000));
-    for (size_t i = before; i < connection->sentByEditor().size(); ++i)
-        EXPECT_NE (connection->sentByEditor()[i].size() > 5 ? connection->sentByEditor()[i][4] : 0, 0x6F);
-    EXPECT_TRUE (tunerWritesSince (before).empty());
+    const auto sent = connection->sentByEditor();
+    const auto tunerFrames = std::count_if (sent.begin() + (std::ptrdiff_t) before, sent.end(), [] (const Bytes& m)
+    {
+        // The tuner command in either framing (F0 43 58 70 6F ... or F0 00 21 7A 70 6F ...).
+        return (m.size() > 4 && m[4] == 0x6F) || (m.size() > 5 && m[5] == 0x6F);
+    });
+    EXPECT_EQ (tunerFrames, 0);
 }
 
 TEST_F (TunerPanelK, AFirstFramingK5TakesTheTunerFrames)
