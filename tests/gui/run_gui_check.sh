@@ -12,6 +12,7 @@
 #              EQ panel (grey frame over the darkened editor)
 #   editor_J7  DRAVON_SIMULATE=J7: the same for the J7 editor
 #   editor_J4  DRAVON_SIMULATE=J4: the same for the J4 editor
+#   tuner      DRAVON_SIMULATE=R9: the tuner button opens the tuner panel, which shows the amp's string
 #   gtest      <editor> is a GoogleTest program: run its window cases (WindowTest.*) on the display
 #   menu_repaint  DRAVON_SIMULATE=R9: choose a cabinet from its menu without moving the mouse after;
 #              the area the menu covered matches a fresh screenshot, the name box is not left in
@@ -63,7 +64,7 @@ if [ "$case_name" = gtest ]; then
 fi
 env_vars=(DISPLAY="$display" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 DRAVON_SIMULATE=)
 case "$case_name" in
-    simulate|quit|editor|eq|menu_repaint|scale_title) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    simulate|quit|editor|eq|menu_repaint|scale_title|tuner) env_vars+=(DRAVON_SIMULATE=R9) ;;
     editor_J7) env_vars+=(DRAVON_SIMULATE=J7) ;;
     editor_J4) env_vars+=(DRAVON_SIMULATE=J4) ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
@@ -274,6 +275,24 @@ case "$case_name" in
             [ "$frame" = "757575" ] && { echo "EQ panel open"; exit 0; }
         done
         echo "no EQ panel (pixel $frame)"; cat "$workdir/editor.log"; exit 1
+    tuner)
+        # Once connected, the tuner button (editor 740, 30; the title row is 33 high) opens the
+        # panel: the editor around the box is dimmed, the box is near-black, and after the amp's
+        # first silence the note place shows a lit letter.
+        for _ in $(seq 1 150); do
+            sleep 0.2
+            shot tuner-before
+            [ "$(title_pixel tuner-before)" = "41484D" ] && break
+        done
+        sleep 1
+        DISPLAY="$display" xdotool mousemove --window "$window" 740 63 click 1
+        sleep 2.5
+        shot tuner
+        box=$(convert "$artefacts/tuner.png" -format "%[hex:p{250,140}]" info: | cut -c1-6)
+        note=$(convert "$artefacts/tuner.png" -crop 96x105+458+427 +repage -colorspace Gray -format "%[fx:maxima]" info:)
+        echo "box pixel $box, brightest note pixel $note"
+        [ "$box" = "151515" ] || { echo "no tuner box"; cat "$workdir/editor.log"; exit 1; }
+        awk -v m="$note" 'BEGIN { exit !(m > 0.8) }' || { echo "no note shown"; exit 1; }
         ;;
     quit)
         for _ in $(seq 1 150); do

@@ -36,6 +36,7 @@ from art_common import (CLEAR, GRAPHITE, GREEN_OUTLINE, LANGUAGES, MINT, MINT_LI
 import editor_art  # noqa: E402
 import eq_art  # noqa: E402
 import jeditors_art  # noqa: E402
+import tuner_art  # noqa: E402
 
 # ---------------------------------------------------------------- drawing functions (shell)
 
@@ -282,6 +283,7 @@ SHELL = [
 ]
 
 SCREENS = {"shell": SHELL, "editor": editor_art.EDITOR}
+SCREENS["tuner"] = tuner_art.TUNER
 SCREENS["eq"] = eq_art.EQ
 SCREENS["jeditors"] = jeditors_art.JEDITORS
 

@@ -33,6 +33,8 @@ SimulatedAmp::SimulatedAmp (dravon::VirtualCable& cable, ModelCode model, SimOpt
 {
     if (options.logFile != juce::File())
         log = std::make_unique<TrafficLog> (options.logFile);
+    if (options.playTuner)
+        tunerPlayer = std::make_unique<SimTunerPlayer> ([this] (const TunerReading& r) { reportTuner (r); });
 
     const juce::String name (core.model().portName);
     plugged = cable.plug (name, name);
@@ -43,6 +45,7 @@ SimulatedAmp::~SimulatedAmp()
 {
     // No new input first (waits for a call in progress), then no more timed sends.
     plugged->setReceiver ({});
+    tunerPlayer.reset();
     scheduler.reset();
     plugged->unplug();
 }
@@ -73,7 +76,21 @@ void SimulatedAmp::receiveFromEditor (const Bytes& message)
 
     std::vector<Bytes> replies;
     core.receive (message, replies);
+    if (tunerPlayer != nullptr)
+        tunerPlayer->follow (core.state().tuner[0] != 0);
     answer (std::move (replies));
+}
+
+void SimulatedAmp::reportTuner (const TunerReading& reading)
+{
+    const std::lock_guard<std::recursive_mutex> guard (lock);
+    if (core.state().tuner[0] == 0)
+        return;
+    // Readings are not settings: they go out without touching the amp's state.
+    const int values[] = { reading.signal, reading.note, reading.string, reading.cents };
+    for (std::size_t i = 0; i < 4; ++i)
+        dispatch ({ 0xB0, static_cast<std::uint8_t> (model().tunerControllers[i] & 0x7F),
+                    static_cast<std::uint8_t> (values[i] & 0x7F) });
 }
 
 void SimulatedAmp::answer (std::vector<Bytes> replies)

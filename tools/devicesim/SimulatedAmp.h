@@ -3,6 +3,7 @@
 #include "AmpCore.h"
 #include "SimScheduler.h"
 #include "SimScript.h"
+#include "SimTuner.h"
 #include "TrafficLog.h"
 
 #include <zav_link/zav_link.h>
@@ -52,6 +53,7 @@ struct SimOptions
     juce::File logFile;      // when set, every message is appended to it (see TrafficLog)
     bool recordTraffic = true; // keep every message for traffic(); off for long runs of the app
     std::vector<ScriptStep> script; // played after the first current-preset reply
+    bool playTuner = true;     // while the editor has the tuner on, report a guitar being tuned
 };
 
 class SimulatedAmp
@@ -80,6 +82,7 @@ public:
     void sendControlChange (int controller, int value, int channel = 1);
     void sendNotification (std::uint8_t command, std::uint8_t subCode, const Bytes& data = {});
     // The four live readings of the tuner (signal, note, string, cents) on the model's controllers.
+    // While the editor has the tuner on, the amp also plays them itself (SimOptions::playTuner).
     void sendTunerReadings (int signal, int note, int string, int cents);
     void sendFromAmp (const Bytes& message);
 
@@ -133,6 +136,7 @@ private:
     void dispatchOwn (const Bytes& message);
     void startScript (const std::vector<ScriptStep>& steps);
     void record (TrafficDirection direction, const Bytes& message);
+    void reportTuner (const TunerReading& reading);
 
     mutable std::recursive_mutex lock;
     AmpCore core;
@@ -145,6 +149,7 @@ private:
     bool recording = true;
     SimScheduler::Clock::time_point lastReplyDue {};
     std::unique_ptr<SimScheduler> scheduler;
+    std::unique_ptr<SimTunerPlayer> tunerPlayer; // null when the options turn it off
     std::shared_ptr<dravon::VirtualDevice> plugged;
 };
 } // namespace dravon::sim

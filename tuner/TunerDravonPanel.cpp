@@ -1,0 +1,3 @@
+#include "tuner/TunerDravonPanel.h"
+
+ZavTunerDravonPanel::ZavTunerDravonPanel() : TunerPanelOf (TunerPanelLayout::topBox(), TunerLine::kLine()) {}

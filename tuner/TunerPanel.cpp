@@ -1,0 +1,3 @@
+#include "tuner/TunerPanel.h"
+
+ZavTunerPanel::ZavTunerPanel() : TunerPanelOf (TunerPanelLayout::centredBox(), TunerLine::jLine()) {}

@@ -1,0 +1,3 @@
+#include "tuner/ZavTunerComponent.h"
+
+ZavTunerComponent::ZavTunerComponent() : TunerDisplayOf (TunerDisplayLayout::tall(), TunerLine::jLine()) {}

@@ -1,0 +1,3 @@
+#include "tuner/ZavTunerDravonComponent.h"
+
+ZavTunerDravonComponent::ZavTunerDravonComponent() : TunerDisplayOf (TunerDisplayLayout::wide(), TunerLine::kLine()) {}
