@@ -275,6 +275,7 @@ case "$case_name" in
             [ "$frame" = "757575" ] && { echo "EQ panel open"; exit 0; }
         done
         echo "no EQ panel (pixel $frame)"; cat "$workdir/editor.log"; exit 1
+        ;;
     tuner)
         # Once connected, the tuner button (editor 740, 30; the title row is 33 high) opens the
         # panel: the editor around the box is dimmed, the box is near-black, and after the amp's
