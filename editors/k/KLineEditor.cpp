@@ -125,7 +125,9 @@ void KLineEditor::createChildren()
                 moduleIcons[(size_t) module] = adopt (makePicture (entry.onPicture, Placement::centred));
     };
 
+    backgroundSource = findByNumber (pictures::background);
     backgroundImage = adopt (makePicture (pictures::background, Placement::fillDestination));
+    backgroundImage->setOpaque (true);
     emptyLabel = adopt (makeLabel ({}, juce::Justification::centredLeft, std::nullopt));
     volumeLabel = adopt (makeLabel (juce::translate ("Volume"), juce::Justification::centredTop));
 

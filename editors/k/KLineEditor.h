@@ -126,6 +126,7 @@ private:
     void readBackModuleValues();
     void setChoicePictures();
     void layOutSidePanels();
+    void fitBackground();
     // Hands the EQ type (0 six-band, 2 ten-band) to the open EQ panel; the EQ panel is wired in
     // here once it exists.
     void updateEQPanelInfo (int eqLayoutType);
@@ -137,6 +138,7 @@ private:
     int bannerPicture = 0;
     int titlePicture = 0;
     int eqPanelType = 0; // the EQ layout type last handed to the EQ panel
+    juce::Image backgroundSource; // the background at its own size; shown pre-scaled to the editor
 
 public:
     //==============================================================================

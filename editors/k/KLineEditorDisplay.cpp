@@ -141,6 +141,7 @@ void KLineEditor::resized()
     volumeLabel->setFont (plainFont);
 
     backgroundImage->setBounds (l.background);
+    fitBackground();
     emptyLabel->setBounds (l.emptyLabel);
     volumeLabel->setBounds (l.volumeLabel);
     for (int i = 0; i < traits.knobCount; ++i)
@@ -189,6 +190,29 @@ void KLineEditor::resized()
 
     // The thumb goes back to the place of its value at the new size.
     patchLevelFader->setValue (patchLevelFader->getValue());
+}
+
+void KLineEditor::fitBackground()
+{
+    // The background covers the editor (cropped to keep its proportions). It is scaled once per
+    // size here, so that a repaint only copies pixels.
+    const int w = getWidth(), h = getHeight();
+    if (! backgroundSource.isValid() || w <= 0 || h <= 0)
+        return;
+
+    const auto& shown = backgroundImage->getImage();
+    if (shown.getWidth() == w && shown.getHeight() == h && shown != backgroundSource)
+        return;
+
+    juce::Image fitted (juce::Image::RGB, w, h, false);
+    {
+        juce::Graphics g (fitted);
+        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+        g.drawImageTransformed (backgroundSource, juce::RectanglePlacement (juce::RectanglePlacement::fillDestination)
+                                                      .getTransformToFit (backgroundSource.getBounds().toFloat(),
+                                                                          fitted.getBounds().toFloat()));
+    }
+    backgroundImage->setImage (fitted, juce::RectanglePlacement::centred);
 }
 
 void KLineEditor::layOutSidePanels()
