@@ -59,3 +59,13 @@ void ZavMainEditorBase::showSidePanel (int kind, std::unique_ptr<juce::Component
         shown->setBounds (shown->getX(), shown->getY(), getWidth(), getHeight());
     }
 }
+
+void ZavMainEditorBase::fitSidePanelsToEditor()
+{
+    for (auto& panel : sidePanels)
+        if (panel != nullptr)
+            panel->setBounds (panel->getX(), panel->getY(), getWidth(), getHeight());
+
+    if (auto* progress = Singleton<CommonCode>::GetInstancePtr()->getPresetProgressPanel())
+        progress->setSize (getWidth(), getHeight());
+}

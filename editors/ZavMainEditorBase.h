@@ -32,6 +32,10 @@ protected:
     // Puts `panel` in its slot (deleting what was there), shows it at the editor's size.
     void showSidePanel (int kind, std::unique_ptr<juce::Component> panel);
 
+    // Layout step: the open side panels and the preset progress panel keep their corner and
+    // take the editor's size.
+    void fitSidePanelsToEditor();
+
 private:
     std::vector<std::unique_ptr<juce::Component>> sidePanels;
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "model/catalogue/ModuleType.h"
+#include "editors/EditorChildren.h"
 
 #include <array>
 
 // Embedded picture numbers of the K-line editor screen.
 namespace KEditorPictures
 {
-struct Button { int normal, over, pressed; };
-struct Toggle { int off, on; };
+using Button = EditorChildren::ButtonPictures;
+using Toggle = EditorChildren::TogglePictures;
 
 inline constexpr int background = 350;
 inline constexpr int knobBack = 368;
@@ -39,19 +39,5 @@ inline constexpr std::array<int, 3> effectSelector { 389, 390, 391 };
 inline constexpr std::array<int, 3> ampSelector { 392, 393, 394 };
 
 // Type banner of a module, 0 for the modules without one (EQ, IR).
-inline constexpr int banner (int module)
-{
-    switch (module)
-    {
-        case Comp:       return 173;
-        case EFX:        return 175;
-        case AMP:        return 181;
-        case NoiseGate:  return 177;
-        case Mod:        return 179;
-        case Delay:      return 174;
-        case Reverb:     return 180;
-        case SendReturn: return 182;
-        default:         return 0;
-    }
-}
+inline constexpr int banner (int module) { return EditorChildren::bannerPicture (module); }
 } // namespace KEditorPictures

@@ -77,20 +77,12 @@ ChainStripTraits chainStrip (bool sendReturn)
 
 ParameterRowTraits parameterRow (float fullSpanEnd, bool byController, bool loneShadow, bool sendReturn)
 {
-    ParameterRowTraits t;
-    t.modules[1] = { 13, 4 };  // Comp
-    t.modules[2] = { 17, 6 };  // EFX
-    t.modules[3] = { 23, 8 };  // AMP
-    t.modules[4] = { 31, 12 }; // EQ
-    t.modules[5] = { 43, 4 };  // Noise Gate
-    t.modules[6] = { 47, 6 };  // Mod
-    t.modules[7] = { 53, 8 };  // Delay
-    t.modules[8] = { 61, 4 };  // Reverb
+    // The controller-table bases of the R6/R9 line; no cabinet module, Send Return on K5.
+    ParameterRowTraits t = r6r9ParameterRowTraits();
+    t.modules[IR] = {};
     if (sendReturn)
-        t.modules[10] = { 71, 2 };
-    t.switchModule = AMP;
-    t.singleControlCentre = 0.4f;
-    t.fractionsByCount = { { { 0.30f, 0.46f }, { 0.22f, 0.54f }, { 0.16f, 0.60f }, { 0.06f, fullSpanEnd } } };
+        t.modules[SendReturn] = { 71, 2 };
+    t.fractionsByCount[3].last = fullSpanEnd;
     t.orderByController = byController;
     t.loneKnobShowsShadow = loneShadow;
     t.choiceListKnobs = true;

@@ -5,6 +5,7 @@
 #include "app/EmbeddedImages.h"
 #include "app/SharedHeader.h"
 #include "editors/ChainStrip.h"
+#include "editors/EditorChildren.h"
 #include "editors/ParameterRow.h"
 #include "editors/PresetButtonBank.h"
 #include "editors/k/KEditorPictures.h"
@@ -17,50 +18,10 @@
 
 using dravon::EmbeddedImages::findByNumber;
 namespace pictures = KEditorPictures;
+using namespace EditorChildren;
 
 namespace
 {
-std::unique_ptr<juce::ImageButton> makeImageButton (const pictures::Button& p, juce::Button::Listener* listener)
-{
-    auto button = std::make_unique<juce::ImageButton>();
-    // Not resized to the pictures; pictures scaled into the button keeping their proportions.
-    button->setImages (false, true, true,
-                       findByNumber (p.normal), 1.0f, juce::Colours::transparentBlack,
-                       findByNumber (p.over), 1.0f, juce::Colours::transparentBlack,
-                       findByNumber (p.pressed), 1.0f, juce::Colours::transparentBlack, 0.0f);
-    button->addListener (listener);
-    return button;
-}
-
-std::unique_ptr<ZavToggle> makeToggle (const pictures::Toggle& p, juce::Button::Listener* listener)
-{
-    auto toggle = std::make_unique<ZavToggle>();
-    toggle->addListener (listener);
-    toggle->setDrawType (ZavToggle::drawFromImages);
-    toggle->setImages (findByNumber (p.off), findByNumber (p.on));
-    return toggle;
-}
-
-std::unique_ptr<juce::Label> makeLabel (const juce::String& text, juce::Justification justification,
-                                        std::optional<juce::Colour> colour = juce::Colours::white)
-{
-    auto label = std::make_unique<juce::Label>();
-    label->setText (text, juce::dontSendNotification);
-    label->setJustificationType (justification);
-    label->setEditable (false, false, false);
-    if (colour)
-        label->setColour (juce::Label::textColourId, *colour);
-    label->setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    return label;
-}
-
-std::unique_ptr<juce::ImageComponent> makePicture (int number, juce::RectanglePlacement placement)
-{
-    auto picture = std::make_unique<juce::ImageComponent>();
-    picture->setImage (findByNumber (number), placement);
-    return picture;
-}
-
 juce::Font embeddedFont (juce::Typeface::Ptr typeface)
 {
     juce::Font font = typeface != nullptr ? juce::Font (typeface) : juce::Font (14.0f);
@@ -128,8 +89,8 @@ void KLineEditor::createChildren()
     backgroundSource = findByNumber (pictures::background);
     backgroundImage = adopt (makePicture (pictures::background, Placement::fillDestination));
     backgroundImage->setOpaque (true);
-    emptyLabel = adopt (makeLabel ({}, juce::Justification::centredLeft, std::nullopt));
-    volumeLabel = adopt (makeLabel (juce::translate ("Volume"), juce::Justification::centredTop));
+    emptyLabel = adopt (makeLabel ({}, std::nullopt, juce::Justification::centredLeft));
+    volumeLabel = adopt (makeLabel (juce::translate ("Volume"), juce::Colours::white, juce::Justification::centredTop));
 
     for (int i = 0; i < traits.knobCount; ++i)
         knobBacks[(size_t) i] = adopt (makePicture (pictures::knobBack, Placement::stretchToFit));
@@ -138,7 +99,7 @@ void KLineEditor::createChildren()
 
     static const char* const labelTexts[] { "GAIN", "MASTER", "BASS", "MIDDLE", "TREBLE", "BRIGHT", "BIAS", "LEVEL" };
     for (int i = 0; i < traits.knobCount; ++i)
-        knobLabels[(size_t) i] = adopt (makeLabel (juce::translate (labelTexts[i]), juce::Justification::centred));
+        knobLabels[(size_t) i] = adopt (makeLabel (juce::translate (labelTexts[i]), juce::Colours::white));
 
     settingButton = adopt (makeImageButton (pictures::setting, this));
     saveButton = adopt (makeImageButton (pictures::save, this));
@@ -161,15 +122,15 @@ void KLineEditor::createChildren()
     bannerPicture = pictures::banner (AMP);
     effectSegmentToggle = adopt (makeToggle (pictures::effectSwitch, this));
     segmentButton = adopt (std::make_unique<ZavPlistButton>());
-    typeNameLabel = adopt (makeLabel ({}, juce::Justification::centred));
+    typeNameLabel = adopt (makeLabel ({}, juce::Colours::white));
     resetAllButton = adopt (makeImageButton (pictures::resetAll, this));
     titleImage = adopt (makePicture (pictures::genericTitle, Placement::centred));
     patchLevelFader = adopt (std::make_unique<ZavFaderComponent>());
     icon (Comp);
     icon (EQ);
-    presetLabel = adopt (makeLabel (juce::translate ("Preset"), juce::Justification::centredRight, std::nullopt));
-    patchLevelLabel = adopt (makeLabel (juce::translate ("Patch Level"), juce::Justification::centred, std::nullopt));
-    proSceneLabel = adopt (makeLabel (juce::translate ("Pro Scene"), juce::Justification::centredRight, std::nullopt));
+    presetLabel = adopt (makeLabel (juce::translate ("Preset"), std::nullopt, juce::Justification::centredRight));
+    patchLevelLabel = adopt (makeLabel (juce::translate ("Patch Level"), std::nullopt));
+    proSceneLabel = adopt (makeLabel (juce::translate ("Pro Scene"), std::nullopt, juce::Justification::centredRight));
     for (size_t k = 0; k < sceneButtons.size(); ++k)
         sceneButtons[k] = adopt (makeToggle (pictures::scene ((int) k), this));
     copySceneButton = adopt (makeImageButton (pictures::copyScene, this));

@@ -3,6 +3,7 @@
 #include "app/CommonCode.h"
 #include "app/EmbeddedImages.h"
 #include "editors/ChainStrip.h"
+#include "editors/EditorChildren.h"
 #include "editors/ParameterRow.h"
 #include "editors/PresetButtonBank.h"
 #include "editors/k/KEditorLayout.h"
@@ -204,29 +205,16 @@ void KLineEditor::fitBackground()
     if (shown.getWidth() == w && shown.getHeight() == h && shown != backgroundSource)
         return;
 
-    juce::Image fitted (juce::Image::RGB, w, h, false);
-    {
-        juce::Graphics g (fitted);
-        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-        g.drawImageTransformed (backgroundSource, juce::RectanglePlacement (juce::RectanglePlacement::fillDestination)
-                                                      .getTransformToFit (backgroundSource.getBounds().toFloat(),
-                                                                          fitted.getBounds().toFloat()));
-    }
+    const auto fitted = EditorChildren::coverImage (backgroundSource, w, h);
     backgroundImage->setImage (fitted, juce::RectanglePlacement::centred);
 }
 
 void KLineEditor::layOutSidePanels()
 {
-    // Open panels keep their corner and take the editor's size.
-    for (int kind = 0; kind < getPanelKindCount(); ++kind)
-        if (auto* panel = getSidePanel (kind))
-            panel->setBounds (panel->getX(), panel->getY(), getWidth(), getHeight());
+    fitSidePanelsToEditor();
 
     if (getPanel (eqParameterPanel) != nullptr)
         updateEQPanelInfo (eqPanelType);
-
-    if (auto* progress = Singleton<CommonCode>::GetInstancePtr()->getPresetProgressPanel())
-        progress->setSize (getWidth(), getHeight());
 }
 
 void KLineEditor::updateEQPanelInfo (int eqLayoutType)
