@@ -1,6 +1,7 @@
 #include "editors/EditorChildren.h"
 
 #include "app/EmbeddedImages.h"
+#include "model/catalogue/ModelerConfig.h"
 
 using dravon::EmbeddedImages::findByNumber;
 
@@ -44,6 +45,34 @@ std::unique_ptr<juce::ImageComponent> makePicture (int number, juce::RectanglePl
     auto picture = std::make_unique<juce::ImageComponent>();
     picture->setImage (findByNumber (number), placement);
     return picture;
+}
+
+void setUpKnob (ZavKnob& knob, const juce::Image& filmstrip, ZavKnob::Listener* listener)
+{
+    knob.setDisplayMode (ZavKnob::filmstripFrames);
+    knob.setDragMode (ZavKnob::linearDrag);
+    // The arc from 30 to 330 degrees (7π/6 .. 17π/6).
+    knob.setRotaryParameters (30.0f, 330.0f, 3.665191f, 8.90118f);
+    knob.setDoubleClickValue (0.0f);
+    knob.setRange (0.0, 100.0, 1.0);
+    knob.setFilmstripImage (filmstrip);
+    knob.addListener (listener);
+}
+
+void showTypeName (juce::Label& label, int module, int type)
+{
+    auto* catalogue = Singleton<ModelerConfig>::GetInstancePtr();
+
+    if (module == AMP)
+    {
+        if (auto* amp = catalogue->getAmpConfig (type))
+            label.setText (amp->name, juce::dontSendNotification);
+        return;
+    }
+
+    const auto names = catalogue->getTypeName ((_imodule_t) module);
+    const int index = type - 1;
+    label.setText (juce::isPositiveAndBelow (index, names.size()) ? names[index] : juce::String(), juce::dontSendNotification);
 }
 
 juce::Image coverImage (const juce::Image& source, int w, int h)

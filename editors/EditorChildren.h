@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "controls/ZavKnob.h"
 #include "controls/ZavToggle.h"
 #include "model/catalogue/ModuleType.h"
 
@@ -23,6 +24,14 @@ std::unique_ptr<ZavToggle> makeToggle (const TogglePictures& pictures, juce::But
 std::unique_ptr<juce::Label> makeLabel (const juce::String& text, std::optional<juce::Colour> colour,
                                         juce::Justification justification = juce::Justification::centred);
 std::unique_ptr<juce::ImageComponent> makePicture (int number, juce::RectanglePlacement placement);
+
+// A parameter knob of the row: film strip, linear dragging over the 30..330 degree arc, range
+// 0..100, double-click value 0 (set before `listener` joins, so nobody is told).
+void setUpKnob (ZavKnob& knob, const juce::Image& filmstrip, ZavKnob::Listener* listener);
+
+// Shows the name of a module's type in `label`: the amplifier's name (kept when the catalogue
+// lacks the type), or the module's type name by number (empty when it lacks it).
+void showTypeName (juce::Label& label, int module, int type);
 
 // `source` scaled to cover w x h (cropped to keep its proportions), for a background that a
 // repaint only copies.

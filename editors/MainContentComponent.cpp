@@ -253,14 +253,7 @@ void MainContentComponent::createChildren()
 
 void MainContentComponent::setUpKnob (ZavKnob& knob, const juce::Image& filmstrip)
 {
-    knob.setDisplayMode (ZavKnob::filmstripFrames);
-    knob.setDragMode (ZavKnob::linearDrag);
-    // The arc from 30 to 330 degrees (7π/6 .. 17π/6).
-    knob.setRotaryParameters (30.0f, 330.0f, 3.665191f, 8.90118f);
-    knob.setDoubleClickValue (0.0f); // no listener yet: nobody is told
-    knob.setRange (0.0, 100.0, 1.0);
-    knob.setFilmstripImage (filmstrip);
-    knob.addListener (this);
+    EditorChildren::setUpKnob (knob, filmstrip, this);
     knobList.add (&knob);
 }
 

@@ -112,19 +112,7 @@ void KLineEditor::updateKnobPosition()
 
 void KLineEditor::updateEffectInfo()
 {
-    auto* catalogue = Singleton<ModelerConfig>::GetInstancePtr();
-
-    if (currentModule == AMP)
-    {
-        if (auto* amp = catalogue->getAmpConfig (currentType))
-            typeNameLabel->setText (amp->name, juce::dontSendNotification);
-        return;
-    }
-
-    const auto names = catalogue->getTypeName ((_imodule_t) currentModule);
-    const int index = (int) currentType - 1;
-    typeNameLabel->setText (juce::isPositiveAndBelow (index, names.size()) ? names[index] : juce::String(),
-                            juce::dontSendNotification);
+    EditorChildren::showTypeName (*typeNameLabel, currentModule, currentType);
 }
 
 //==============================================================================
