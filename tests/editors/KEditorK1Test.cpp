@@ -3,6 +3,7 @@
 #include "app/CommonCode.h"
 #include "editors/ChainStrip.h"
 #include "editors/k/MainComponentK1.h"
+#include "model/catalogue/ModelerConfig.h"
 
 using namespace dravon;
 using namespace dravon::test;
@@ -305,5 +306,76 @@ TEST_F (KEditorK1, CopySceneMenuOffersTheOtherScenesAndWritesTheCurrentPreset)
     EXPECT_EQ (frames[0].size(), 135u);
     EXPECT_EQ (frames[0][6], 5);
     EXPECT_EQ (store->getBlockByte (DeviceStateStore::Block::deviceState, 0), 5);
+}
+} // namespace
+
+namespace
+{
+// The knob row as the K1 catalogue fills it.
+class KEditorK1Row : public KEditorFixture
+{
+protected:
+    int typeNumber (int module, const juce::String& name) const
+    {
+        auto* catalogue = Singleton<ModelerConfig>::GetInstancePtr();
+        if (module == AMP)
+        {
+            if (auto* config = catalogue->getPresetConfig())
+                for (const auto& [number, amp] : config->ampConfigs)
+                    if (amp != nullptr && amp->name == name)
+                        return number;
+            return -1;
+        }
+        return catalogue->getTypeName ((_imodule_t) module).indexOf (name) + 1;
+    }
+
+    void showType (int module, int type)
+    {
+        auto preset = store->copyCurrentPreset();
+        preset[module] = (juce::uint8) type;
+        showPreset (preset);
+        const auto at = editor->moduleIcons[(size_t) module]->getBounds().getCentre().toFloat();
+        editor->mouseDown (mouseAt (at, at, left()));
+        editor->mouseUp (mouseAt (at, at, left()));
+        ASSERT_EQ (editor->getCurrentType(), type);
+    }
+};
+
+TEST_F (KEditorK1Row, ChoiceKnobRangesOverItsWordsAndTipsTheWord)
+{
+    const int touchWah = typeNumber (EFX, "Touch Wah");
+    ASSERT_GT (touchWah, 0);
+    showType (EFX, touchWah);
+
+    auto* knob = editor->knobList[0];
+    ASSERT_TRUE (knob->isVisible());
+    EXPECT_EQ (knob->getName(), "CRY VX FULL TALK ");
+    EXPECT_EQ (knob->range.end, 3.0);
+
+    ASSERT_TRUE (connection->settle());
+    const auto before = sentCount();
+    knob->setValue (2.0f, true);
+    ASSERT_TRUE (connection->settle());
+    const auto ccs = controlChanges (sentSince (before));
+    ASSERT_EQ (ccs.size(), 1u);
+    EXPECT_EQ (ccs[0][2], 2);
+    Singleton<CommonCode>::GetInstancePtr()->hideGlobalTips();
+}
+
+TEST_F (KEditorK1Row, AmplifierRowSpreadsItsKnobsAndSwitch)
+{
+    const int jazz = typeNumber (AMP, "Jazz Clean");
+    ASSERT_GT (jazz, 0);
+    showType (AMP, jazz);
+
+    // Five knobs from 59 to 555, then the switch whose left edge is 683 less half a knob.
+    const int centres[] { 59, 183, 307, 431, 555 };
+    for (int i = 0; i < 5; ++i)
+    {
+        ASSERT_TRUE (editor->knobList[i]->isVisible()) << i;
+        EXPECT_EQ (editor->knobList[i]->getBounds().getCentreX(), centres[i]) << i;
+    }
+    ASSERT_TRUE (editor->ampSegmentToggle->isVisible());
+    EXPECT_EQ (editor->ampSegmentToggle->getX(), 683 - 36);
 }
 } // namespace
