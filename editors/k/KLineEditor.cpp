@@ -5,6 +5,7 @@
 #include "app/EmbeddedImages.h"
 #include "app/SharedHeader.h"
 #include "editors/ChainStrip.h"
+#include "editors/CoverPicture.h"
 #include "editors/EditorChildren.h"
 #include "editors/ParameterRow.h"
 #include "editors/PresetButtonBank.h"
@@ -86,9 +87,7 @@ void KLineEditor::createChildren()
                 moduleIcons[(size_t) module] = adopt (makePicture (entry.onPicture, Placement::centred));
     };
 
-    backgroundSource = findByNumber (pictures::background);
-    backgroundImage = adopt (makePicture (pictures::background, Placement::fillDestination));
-    backgroundImage->setOpaque (true);
+    backgroundImage = adopt (std::make_unique<CoverPicture> (findByNumber (pictures::background)));
     emptyLabel = adopt (makeLabel ({}, std::nullopt, juce::Justification::centredLeft));
     volumeLabel = adopt (makeLabel (juce::translate ("Volume"), juce::Colours::white, juce::Justification::centredTop));
 

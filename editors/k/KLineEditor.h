@@ -15,6 +15,7 @@
 #include <memory>
 
 class ChainStrip;
+class CoverPicture;
 class ChainStripDevice;
 class KLineStore;
 class ParameterRow;
@@ -126,7 +127,6 @@ private:
     void readBackModuleValues();
     void setChoicePictures();
     void layOutSidePanels();
-    void fitBackground();
     // Hands the EQ type (0 six-band, 2 ten-band) to the open EQ panel; the EQ panel is wired in
     // here once it exists.
     void updateEQPanelInfo (int eqLayoutType);
@@ -138,14 +138,13 @@ private:
     int bannerPicture = 0;
     int titlePicture = 0;
     int eqPanelType = 0; // the EQ layout type last handed to the EQ panel
-    juce::Image backgroundSource; // the background at its own size; shown pre-scaled to the editor
 
 public:
     //==============================================================================
     // Children, in the order they are created and stacked.
     ZavCustomMenu customMenu { 5 };
 
-    std::unique_ptr<juce::ImageComponent> backgroundImage;
+    std::unique_ptr<CoverPicture> backgroundImage;
     std::unique_ptr<juce::Label> emptyLabel, volumeLabel;
     std::array<std::unique_ptr<juce::ImageComponent>, maxKnobs> knobBacks;
     std::array<std::unique_ptr<ZavKnob>, maxKnobs> knobs;

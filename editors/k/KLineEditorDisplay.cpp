@@ -3,6 +3,7 @@
 #include "app/CommonCode.h"
 #include "app/EmbeddedImages.h"
 #include "editors/ChainStrip.h"
+#include "editors/CoverPicture.h"
 #include "editors/EditorChildren.h"
 #include "editors/ParameterRow.h"
 #include "editors/PresetButtonBank.h"
@@ -130,7 +131,6 @@ void KLineEditor::resized()
     volumeLabel->setFont (plainFont);
 
     backgroundImage->setBounds (l.background);
-    fitBackground();
     emptyLabel->setBounds (l.emptyLabel);
     volumeLabel->setBounds (l.volumeLabel);
     for (int i = 0; i < traits.knobCount; ++i)
@@ -179,22 +179,6 @@ void KLineEditor::resized()
 
     // The thumb goes back to the place of its value at the new size.
     patchLevelFader->setValue (patchLevelFader->getValue());
-}
-
-void KLineEditor::fitBackground()
-{
-    // The background covers the editor (cropped to keep its proportions). It is scaled once per
-    // size here, so that a repaint only copies pixels.
-    const int w = getWidth(), h = getHeight();
-    if (! backgroundSource.isValid() || w <= 0 || h <= 0)
-        return;
-
-    const auto& shown = backgroundImage->getImage();
-    if (shown.getWidth() == w && shown.getHeight() == h && shown != backgroundSource)
-        return;
-
-    const auto fitted = EditorChildren::coverImage (backgroundSource, w, h);
-    backgroundImage->setImage (fitted, juce::RectanglePlacement::centred);
 }
 
 void KLineEditor::layOutSidePanels()
