@@ -7,7 +7,9 @@ ZavMainEditorBase::ZavMainEditorBase (int width, int height, int panelKinds)
     : sidePanels ((size_t) juce::jmax (1, panelKinds))
 {
     // Overlays (hints, progress) and closeSecondPanel reach the editor on screen through this.
-    Singleton<CommonCode>::GetInstancePtr()->parentComponent = this;
+    auto* common = Singleton<CommonCode>::GetInstancePtr();
+    previousEditor = common->parentComponent;
+    common->parentComponent = this;
 
     juce::ZavMessageManager::getInstance()->addListener (this);
     setSize (width, height);
@@ -68,4 +70,9 @@ void ZavMainEditorBase::fitSidePanelsToEditor()
 
     if (auto* progress = Singleton<CommonCode>::GetInstancePtr()->getPresetProgressPanel())
         progress->setSize (getWidth(), getHeight());
+}
+
+void ZavMainEditorBase::restorePreviousEditor()
+{
+    Singleton<CommonCode>::GetInstancePtr()->parentComponent = previousEditor;
 }

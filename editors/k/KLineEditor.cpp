@@ -37,17 +37,25 @@ KLineEditor::KLineEditor (const KEditorTraits& t)
       boldFont (embeddedFont (dravon::EmbeddedFonts::latinBold())),
       plainFont (embeddedFont (dravon::EmbeddedFonts::latinPlain()))
 {
-    // Should a step below fail, the members and the base are unwound: the base leaves the bus
-    // and CommonCode's pointer to this editor is a SafePointer, so nothing stays registered.
-    createChildren();
-    createPieces();
+    // Should a step below fail, the members and the base are unwound (the base leaves the bus)
+    // and CommonCode names the editor it named before.
+    try
+    {
+        createChildren();
+        createPieces();
 
-    // The chain as the editor shows it until the amp's order arrives.
-    chainStrip->setChainModules (traits.chainStrip.initialOrder);
+        // The chain as the editor shows it until the amp's order arrives.
+        chainStrip->setChainModules (traits.chainStrip.initialOrder);
 
-    updatePresetState();
-    updateKnobInfo();
-    updateKnobPosition();
+        updatePresetState();
+        updateKnobInfo();
+        updateKnobPosition();
+    }
+    catch (...)
+    {
+        restorePreviousEditor();
+        throw;
+    }
 
     const int deviceId = Singleton<ModelerConfig>::GetInstancePtr()->getDeviceID();
     titlePicture = deviceId == traits.deviceId ? traits.titlePicture : pictures::genericTitle;

@@ -1,5 +1,6 @@
 #include "KEditorTestSupport.h"
 
+#include "app/CommonCode.h"
 #include "editors/k/KLineEditor.h"
 #include "model/catalogue/ModelerConfig.h"
 
@@ -106,5 +107,31 @@ TEST_F (KEditorPanels, FirmwareTooOldShowsThenClosesTheVersionPanel)
     ASSERT_NE (recorder->getPanel (versionErrorPanel), nullptr);
     juce::ZavMessageManager::postNotification (NotifyFirmwareTooOld, nullptr, 0);
     EXPECT_FALSE (recorder->isAnyPanelOpen());
+}
+} // namespace
+
+namespace
+{
+// A K editor whose construction fails part way (its store lookup throws) leaves nothing behind:
+// not on the bus, CommonCode's editor is the one before, nothing sent.
+TEST_F (KEditorPanels, FailedConstructionLeavesNoRegistrationBehind)
+{
+    auto failing = editor->getTraits();
+    failing.store = []() -> KLineStore* { throw std::runtime_error ("no store"); };
+
+    auto* bus = juce::ZavMessageManager::getInstance();
+    const int listeners = bus->size();
+    auto* common = Singleton<CommonCode>::GetInstancePtr();
+    auto* editorBefore = common->parentComponent.getComponent();
+    ASSERT_NE (editorBefore, nullptr);
+    ASSERT_TRUE (connection->settle());
+    const auto before = sentCount();
+
+    EXPECT_THROW ({ KLineEditor broken (failing); }, std::runtime_error);
+
+    EXPECT_EQ (bus->size(), listeners);
+    EXPECT_EQ (common->parentComponent.getComponent(), editorBefore);
+    ASSERT_TRUE (connection->settle());
+    EXPECT_EQ (sentCount(), before);
 }
 } // namespace
