@@ -2,9 +2,9 @@
 
 #include "editors/j/MainComponentJ4.h"
 #include "editors/j/MainComponentJ7.h"
-#include "editors/MainComponentK1.h"
-#include "editors/MainComponentK3.h"
-#include "editors/MainComponentK5.h"
+#include "editors/k/MainComponentK1.h"
+#include "editors/k/MainComponentK3.h"
+#include "editors/k/MainComponentK5.h"
 #include "editors/MainContentComponent.h"
 #include "model/catalogue/DeviceIds.h"
 #include "model/store/UserData.h"

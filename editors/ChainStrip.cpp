@@ -167,9 +167,13 @@ void ChainStrip::updateHeadLink()
             break;
 
         // Bytes that name no module (0, unknown numbers) hold no icon; a repeated number
-        // shows its icon again in the later place.
+        // keeps its icon's first place or shows it again in the later place, by the traits.
         if (auto* icon = getIcon (preset[index]))
+        {
+            if (traits.firstPlaceWins && chainIcons.contains (icon))
+                continue;
             chainIcons.add (icon);
+        }
     }
 
     updateElementIconLayout (nullptr);

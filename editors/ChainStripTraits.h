@@ -46,6 +46,10 @@ struct ChainStripTraits
     // Given the amplifier's module byte: true when the cabinet must sit before the amplifier.
     std::function<bool (juce::uint8 ampModuleByte)> irBeforeAmp;
 
+    // A module number met again further along the block is skipped (its icon keeps its first
+    // place); otherwise it moves to the later place.
+    bool firstPlaceWins = false;
+
     // Pointer travel (pixels) before a pressed icon starts to move.
     int dragThreshold = 5;
 };

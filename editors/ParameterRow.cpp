@@ -1,5 +1,7 @@
 #include "editors/ParameterRow.h"
 
+#include <algorithm>
+
 ParameterRow::ParameterRow (Controls c, const ParameterRowTraits& t, ParameterRowSource s)
     : controls (std::move (c)), traits (t), source (std::move (s))
 {
@@ -74,10 +76,14 @@ void ParameterRow::updateKnobInfo (int module, int type)
         const int value = source.valueOf (controller);
         const auto show = entry->showTypes[i];
 
-        if (show == "knob")
+        if (show == "knob" || (traits.choiceListKnobs && show == "knobList"))
         {
             if (i < controls.knobs.size())
+            {
                 fillKnob (i, parameter, controller, value, isSwitchModule);
+                if (traits.choiceListKnobs && ! isSwitchModule)
+                    fillChoiceRange (*controls.knobs[i], show == "knobList", *entry, value);
+            }
         }
         else if (show == "segment")
         {
@@ -117,6 +123,19 @@ void ParameterRow::fillSwitch (int parameter, int controller, int value, bool sw
 {
     const auto id = juce::String (controller);
 
+    if (switchModule && traits.switchModuleChoiceByMaximum && entry.paraMax != 1)
+    {
+        // Three positions take the choice button; other maxima have no control.
+        if (entry.paraMax == 2)
+            if (auto* button = controls.choiceButton)
+            {
+                button->setVisible (true);
+                button->setIndex ((short) value);
+                button->setComponentID (id);
+            }
+        return;
+    }
+
     if (switchModule)
     {
         if (auto* toggle = controls.switchToggle)
@@ -134,7 +153,7 @@ void ParameterRow::fillSwitch (int parameter, int controller, int value, bool sw
         {
             toggle->setVisible (true);
             toggle->setComponentID (id);
-            toggle->setToggleState (value != 0, juce::dontSendNotification);
+            toggle->setToggleState (traits.twoChoiceOnAtOne ? value == 1 : value != 0, juce::dontSendNotification);
             centrings.add ({ controls.labels[parameter], toggle });
         }
         return;
@@ -146,6 +165,24 @@ void ParameterRow::fillSwitch (int parameter, int controller, int value, bool sw
         button->setIndex ((short) value); // an index past the last picture is ignored
         button->setComponentID (id);
     }
+}
+
+void ParameterRow::fillChoiceRange (ZavKnob& knob, bool choiceList, const TypeConfig& entry, int value)
+{
+    // A plain knob covers 0..100; a choice knob its choices, its name holding their words (each
+    // followed by a blank) for the value tip.
+    juce::String words;
+    if (choiceList)
+        if (const auto* effect = dynamic_cast<const EffectConfig*> (&entry))
+            for (const auto& word : effect->paraNames)
+                words << word << " ";
+
+    knob.setName (words);
+    if (choiceList)
+        knob.setRange (entry.paraMin, juce::jmax (entry.paraMin, entry.paraMax), 1);
+    else
+        knob.setRange (0, 100, 1);
+    knob.setValue ((float) value, false); // after the range, so the value is kept inside it
 }
 
 // ---- placement -------------------------------------------------------------------------------
@@ -194,6 +231,14 @@ void ParameterRow::updateKnobPosition (int module, int type)
     if (controls.choiceButton != nullptr && controls.choiceButton->isVisible())
         insertBeforeLast (rowControls, controls.choiceButton);
 
+    if (traits.orderByController)
+    {
+        // Stable, so controls without a number keep their order.
+        std::stable_sort (rowControls.begin(), rowControls.end(), [] (juce::Component* a, juce::Component* b) {
+            return a->getComponentID().getIntValue() < b->getComponentID().getIntValue();
+        });
+    }
+
     const int k = rowControls.size();
     if (k == 0)
         return;
@@ -207,7 +252,11 @@ void ParameterRow::updateKnobPosition (int module, int type)
         const auto centre = control->getBounds().getCentre();
 
         if (! rowShadows.isEmpty())
+        {
             rowShadows[0]->setCentrePosition (centre.x, centre.y);
+            if (traits.loneKnobShowsShadow)
+                rowShadows[0]->setVisible (dynamic_cast<ZavKnob*> (control) != nullptr);
+        }
         if (! rowLabels.isEmpty())
             centreHorizontallyAt (*rowLabels[0], centre.x);
 

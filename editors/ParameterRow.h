@@ -70,6 +70,7 @@ private:
     void scheduleCentrings();
     void fillKnob (int index, int parameter, int controller, int value, bool switchModule);
     void fillSwitch (int parameter, int controller, int value, bool switchModule, const TypeConfig& entry);
+    static void fillChoiceRange (ZavKnob& knob, bool choiceList, const TypeConfig& entry, int value);
 
     Controls controls;
     const ParameterRowTraits& traits;

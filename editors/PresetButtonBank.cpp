@@ -86,11 +86,13 @@ void PresetButtonBank::updatePresetState()
             }
         }
 
-        // A number from the device past the last button marks none as current.
-        if (juce::isPositiveAndBelow (current, count))
+        // A number from the device past the last button's presets marks none as current.
+        const int perButton = juce::jmax (1, traits.presetsPerButton);
+        if (juce::isPositiveAndBelow (current, count * perButton))
         {
-            const auto kind = enabled (current) ? Picture::openChoose : Picture::open;
-            setPictures (current, kind, kind);
+            const int button = current / perButton;
+            const auto kind = enabled (button) ? Picture::openChoose : Picture::open;
+            setPictures (button, kind, kind);
         }
     }
 

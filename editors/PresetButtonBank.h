@@ -15,6 +15,7 @@ struct PresetButtonBankTraits
     int buttonCount = 7;
     int enableBitsByte = 0x13;    // system block
     int currentPresetByte = 0;    // device-state block
+    int presetsPerButton = 1;     // a button stands for this many presets in a row (a K channel: 3)
 };
 
 // The values of models R6 and R9.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/CabinetIRAreaTraits.h"
+#include "editors/EditorChildren.h"
 #include "editors/ChainStripR9.h"
 #include "editors/ParameterRowTraits.h"
 #include "editors/PresetButtonBank.h"
@@ -31,7 +32,7 @@ inline constexpr int eqModule = EQ;
 inline constexpr std::array<int, 2> eqTypeNumbers { 1, 3 }; // device numbers of the two EQ types
 
 // A button's pictures: normal, mouse over, pressed (embedded picture numbers).
-struct ButtonPictures { int normal, over, pressed; };
+using ButtonPictures = EditorChildren::ButtonPictures;
 
 inline constexpr int backgroundPicture = 349;
 inline constexpr int knobShadowPicture = 368;
@@ -51,7 +52,7 @@ inline constexpr ButtonPictures webPagePictures { 348, 348, 348 };
 inline constexpr ButtonPictures tunerPictures { 386, 384, 385 };
 
 // Toggles: off and on pictures.
-struct TogglePictures { int off, on; };
+using TogglePictures = EditorChildren::TogglePictures;
 inline constexpr TogglePictures segmentToggleAPictures { 387, 388 };
 inline constexpr TogglePictures segmentToggleBPictures { 396, 395 };
 inline constexpr TogglePictures editBoxPictures { 343, 344 };
@@ -65,20 +66,7 @@ inline constexpr int titlePicture (int deviceId)
 }
 
 // Type banner of a module, 0 for the modules without one (EQ, IR).
-inline constexpr int bannerPicture (int module)
-{
-    switch (module)
-    {
-        case Comp:      return 173;
-        case EFX:       return 175;
-        case AMP:       return 181;
-        case NoiseGate: return 177;
-        case Mod:       return 179;
-        case Delay:     return 174;
-        case Reverb:    return 180;
-        default:        return 0;
-    }
-}
+inline constexpr int bannerPicture (int module) { return EditorChildren::bannerPicture (module); }
 
 // The speaker panel exists on this device id only.
 inline constexpr int speakerDeviceId = 2;

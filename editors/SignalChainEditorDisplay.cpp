@@ -3,6 +3,7 @@
 #include "app/EmbeddedImages.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
+#include "editors/EditorChildren.h"
 #include "editors/SignalChainEditorAccess.h"
 #include "editors/ParameterRow.h"
 #include "editors/PresetButtonBank.h"
@@ -75,19 +76,7 @@ void SignalChainEditor::updateKnobPosition()
 
 void SignalChainEditor::updateEffectInfo()
 {
-    auto* catalogue = Singleton<ModelerConfig>::GetInstancePtr();
-
-    if (currentModule == AMP)
-    {
-        if (auto* amp = catalogue->getAmpConfig (currentType))
-            typeNameLabel->setText (amp->name, juce::dontSendNotification);
-        return;
-    }
-
-    const auto names = catalogue->getTypeName ((_imodule_t) currentModule);
-    const int index = (int) currentType - 1;
-    typeNameLabel->setText (juce::isPositiveAndBelow (index, names.size()) ? names[index] : juce::String(),
-                            juce::dontSendNotification);
+    EditorChildren::showTypeName (*typeNameLabel, currentModule, currentType);
 }
 
 void SignalChainEditor::updateCurrentEffectType (int module)

@@ -2,6 +2,7 @@
 
 #include "app/CommonCode.h"
 #include "editors/ChainStrip.h"
+#include "editors/EditorChildren.h"
 #include "editors/SignalChainEditorAccess.h"
 #include "editors/ParameterRow.h"
 #include "editors/R9EditorLayout.h"
@@ -111,28 +112,16 @@ void SignalChainEditor::fitBackground()
     if (shown.getWidth() == w && shown.getHeight() == h && shown != backgroundSource)
         return;
 
-    juce::Image fitted (juce::Image::ARGB, w, h, true);
-    {
-        juce::Graphics g (fitted);
-        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-        const auto transform = juce::RectanglePlacement (juce::RectanglePlacement::fillDestination)
-                                   .getTransformToFit (backgroundSource.getBounds().toFloat(), fitted.getBounds().toFloat());
-        g.drawImageTransformed (backgroundSource, transform);
-    }
+    const auto fitted = EditorChildren::coverImage (backgroundSource, w, h);
     editorBackgroundImage->setImage (fitted, juce::RectanglePlacement::centred);
 }
 
 void SignalChainEditor::layOutSidePanels()
 {
     // Open panels keep their corner and take the editor's size.
-    for (int kind = 0; kind < getPanelKindCount(); ++kind)
-        if (auto* panel = getSidePanel (kind))
-            panel->setBounds (panel->getX(), panel->getY(), getWidth(), getHeight());
+    fitSidePanelsToEditor();
 
     // The EQ panel spreads its bands out for the new width (this sends nothing).
     if (auto* eq = dynamic_cast<ZavEQParameterPanelBase*> (getSidePanel (eqParameterPanel)))
         eq->updateInfo (eq->getEQType());
-
-    if (auto* progress = Singleton<CommonCode>::GetInstancePtr()->getPresetProgressPanel())
-        progress->setSize (getWidth(), getHeight());
 }

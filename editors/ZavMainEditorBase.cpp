@@ -7,7 +7,9 @@ ZavMainEditorBase::ZavMainEditorBase (int width, int height, int panelKinds)
     : sidePanels ((size_t) juce::jmax (1, panelKinds))
 {
     // Overlays (hints, progress) and closeSecondPanel reach the editor on screen through this.
-    Singleton<CommonCode>::GetInstancePtr()->parentComponent = this;
+    auto* common = Singleton<CommonCode>::GetInstancePtr();
+    previousEditor = common->parentComponent;
+    common->parentComponent = this;
 
     juce::ZavMessageManager::getInstance()->addListener (this);
     setSize (width, height);
@@ -58,4 +60,19 @@ void ZavMainEditorBase::showSidePanel (int kind, std::unique_ptr<juce::Component
         addAndMakeVisible (shown);
         shown->setBounds (shown->getX(), shown->getY(), getWidth(), getHeight());
     }
+}
+
+void ZavMainEditorBase::fitSidePanelsToEditor()
+{
+    for (auto& panel : sidePanels)
+        if (panel != nullptr)
+            panel->setBounds (panel->getX(), panel->getY(), getWidth(), getHeight());
+
+    if (auto* progress = Singleton<CommonCode>::GetInstancePtr()->getPresetProgressPanel())
+        progress->setSize (getWidth(), getHeight());
+}
+
+void ZavMainEditorBase::restorePreviousEditor()
+{
+    Singleton<CommonCode>::GetInstancePtr()->parentComponent = previousEditor;
 }

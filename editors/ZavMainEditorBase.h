@@ -32,8 +32,17 @@ protected:
     // Puts `panel` in its slot (deleting what was there), shows it at the editor's size.
     void showSidePanel (int kind, std::unique_ptr<juce::Component> panel);
 
+    // For a constructor that fails part way: the editor CommonCode named before this one is
+    // named again.
+    void restorePreviousEditor();
+
+    // Layout step: the open side panels and the preset progress panel keep their corner and
+    // take the editor's size.
+    void fitSidePanelsToEditor();
+
 private:
     std::vector<std::unique_ptr<juce::Component>> sidePanels;
+    juce::Component::SafePointer<juce::Component> previousEditor;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZavMainEditorBase)
 };

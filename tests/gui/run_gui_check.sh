@@ -13,6 +13,9 @@
 #   editor_J7  DRAVON_SIMULATE=J7: the same for the J7 editor
 #   editor_J4  DRAVON_SIMULATE=J4: the same for the J4 editor
 #   tuner      DRAVON_SIMULATE=R9: the tuner button opens the tuner panel, which shows the amp's string
+#   k1_editor, k3_editor, k5_editor, k5_v1_editor
+#              DRAVON_SIMULATE=K1 / K3 / K5 / K5_V1: screenshot of the K editor once the first
+#              preset is shown; the window is 976 x 440 with its title row (the editor's bottom 33 rows, which hold no control, lie below it)
 #   gtest      <editor> is a GoogleTest program: run its window cases (WindowTest.*) on the display
 #   menu_repaint  DRAVON_SIMULATE=R9: choose a cabinet from its menu without moving the mouse after;
 #              the area the menu covered matches a fresh screenshot, the name box is not left in
@@ -67,6 +70,10 @@ case "$case_name" in
     simulate|quit|editor|eq|menu_repaint|scale_title|tuner) env_vars+=(DRAVON_SIMULATE=R9) ;;
     editor_J7) env_vars+=(DRAVON_SIMULATE=J7) ;;
     editor_J4) env_vars+=(DRAVON_SIMULATE=J4) ;;
+    k1_editor) env_vars+=(DRAVON_SIMULATE=K1) ;;
+    k3_editor) env_vars+=(DRAVON_SIMULATE=K3) ;;
+    k5_editor) env_vars+=(DRAVON_SIMULATE=K5) ;;
+    k5_v1_editor) env_vars+=(DRAVON_SIMULATE=K5_V1) ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
 esac
@@ -294,6 +301,28 @@ case "$case_name" in
         echo "box pixel $box, brightest note pixel $note"
         [ "$box" = "151515" ] || { echo "no tuner box"; cat "$workdir/editor.log"; exit 1; }
         awk -v m="$note" 'BEGIN { exit !(m > 0.8) }' || { echo "no note shown"; exit 1; }
+    k1_editor|k3_editor|k5_editor|k5_v1_editor)
+        # The K editor's pictures make the screen below the title row far from uniform, and the
+        # channel row (its lit channel) is there.
+        for _ in $(seq 1 150); do
+            sleep 0.2
+            kill -0 "$editor_pid" 2>/dev/null || { echo "the editor ended early"; cat "$workdir/editor.log"; exit 1; }
+            shot "$case_name"
+            if [ "$(title_pixel "$case_name")" = "41484D" ]; then
+                sleep 1
+                shot "$case_name"
+                size=$(geometry)
+                [ "$size" = "976x440" ] || { echo "expected 976x440, got $size"; exit 1; }
+                spread=$(convert "$artefacts/$case_name.png" -crop 976x407+0+33 +repage -colorspace Gray \
+                         -format "%[fx:standard_deviation]" info:)
+                row=$(convert "$artefacts/$case_name.png" -crop 520x24+118+103 +repage -colorspace Gray \
+                      -format "%[fx:standard_deviation]" info:)
+                echo "K editor screenshot: grey spread $spread, channel row spread $row"
+                awk -v s="$spread" -v r="$row" 'BEGIN { exit !(s >= 0.05 && r >= 0.03) }' && exit 0
+                echo "the K editor looks empty"; exit 1
+            fi
+        done
+        echo "no K editor within 30 s"; cat "$workdir/editor.log"; exit 1
         ;;
     quit)
         for _ in $(seq 1 150); do

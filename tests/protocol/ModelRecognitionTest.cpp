@@ -3,7 +3,7 @@
 #include "tests/protocol/ProtocolTestModels.h"
 #include "tests/support/MessagePump.h"
 
-#include "editors/MainComponentK1.h"
+#include "editors/k/MainComponentK1.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "protocol/ZavMidiTransmissionK1.h"
 

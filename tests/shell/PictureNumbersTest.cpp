@@ -48,12 +48,12 @@ TEST (PictureNumbers, EveryEditorNumberGivesAPictureOfItsSize)
 TEST (PictureNumbers, UnknownNumbersAndNonPicturesGiveNullImages)
 {
     // Gaps the editor never uses, out-of-range values, a data block and the two font files.
-    for (int n : { 0, -1, 2, 169, 170, 176, 178, 190, 219, 350, 392, 397, 399, 400, 401, 1, 1000000,
+    for (int n : { 0, -1, 2, 176, 178, 190, 219, 232, 248, 1351, 397, 399, 400, 401, 1, 1000000,
                    std::numeric_limits<int>::min(), std::numeric_limits<int>::max() })
         EXPECT_FALSE (findByNumber (n).isValid()) << "number " << n;
 
     EXPECT_EQ (identifierForNumber (1), "factory_ir_R_bin") << "listed, but not a picture";
-    EXPECT_TRUE (identifierForNumber (170).isEmpty());
+    EXPECT_TRUE (identifierForNumber (176).isEmpty());
 }
 
 TEST (PictureNumbers, EveryListedNumberNamesAnEmbeddedResource)

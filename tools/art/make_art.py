@@ -37,6 +37,7 @@ import editor_art  # noqa: E402
 import eq_art  # noqa: E402
 import jeditors_art  # noqa: E402
 import tuner_art  # noqa: E402
+import keditor_art  # noqa: E402
 
 # ---------------------------------------------------------------- drawing functions (shell)
 
@@ -283,6 +284,7 @@ SHELL = [
 ]
 
 SCREENS = {"shell": SHELL, "editor": editor_art.EDITOR}
+SCREENS["keditor"] = keditor_art.KEDITOR
 SCREENS["tuner"] = tuner_art.TUNER
 SCREENS["eq"] = eq_art.EQ
 SCREENS["jeditors"] = jeditors_art.JEDITORS

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "controls/ZavKnob.h"
+#include "controls/ZavToggle.h"
+#include "model/catalogue/ModuleType.h"
+
+#include <memory>
+#include <optional>
+
+// Children every signal-chain editor builds the same way, from embedded picture numbers.
+namespace EditorChildren
+{
+// A button's pictures: normal, mouse over, pressed. A toggle's: off, on.
+struct ButtonPictures { int normal, over, pressed; };
+struct TogglePictures { int off, on; };
+
+// Not resized to its pictures, which scale into it keeping their proportions.
+std::unique_ptr<juce::ImageButton> makeImageButton (const ButtonPictures& pictures, juce::Button::Listener* listener);
+// Draws its own pictures.
+std::unique_ptr<ZavToggle> makeToggle (const TogglePictures& pictures, juce::Button::Listener* listener);
+// Not editable, transparent, its text in `colour` (the look-and-feel's without one).
+std::unique_ptr<juce::Label> makeLabel (const juce::String& text, std::optional<juce::Colour> colour,
+                                        juce::Justification justification = juce::Justification::centred);
+std::unique_ptr<juce::ImageComponent> makePicture (int number, juce::RectanglePlacement placement);
+
+// A parameter knob of the row: film strip, linear dragging over the 30..330 degree arc, range
+// 0..100, double-click value 0 (set before `listener` joins, so nobody is told).
+void setUpKnob (ZavKnob& knob, const juce::Image& filmstrip, ZavKnob::Listener* listener);
+
+// Shows the name of a module's type in `label`: the amplifier's name (kept when the catalogue
+// lacks the type), or the module's type name by number (empty when it lacks it).
+void showTypeName (juce::Label& label, int module, int type);
+
+// `source` scaled to cover w x h (cropped to keep its proportions), for a background that a
+// repaint only copies.
+juce::Image coverImage (const juce::Image& source, int w, int h);
+
+// Type banner of a module, 0 for the modules without one (EQ, IR).
+inline constexpr int bannerPicture (int module)
+{
+    switch (module)
+    {
+        case Comp:       return 173;
+        case EFX:        return 175;
+        case AMP:        return 181;
+        case NoiseGate:  return 177;
+        case Mod:        return 179;
+        case Delay:      return 174;
+        case Reverb:     return 180;
+        case SendReturn: return 182;
+        default:         return 0;
+    }
+}
+} // namespace EditorChildren

@@ -1,8 +1,0 @@
-#include "editors/MainComponentK3.h"
-
-MainComponentK3::MainComponentK3()
-    : ZavMainEditorBase (editorWidth, editorHeight, sidePanelKinds)
-{
-}
-
-MainComponentK3::~MainComponentK3() = default;
