@@ -205,8 +205,8 @@ TEST_F (MainContentPanelsR9, MissingPanelsOpenNothingAndSendNothing)
 {
     factory.reset();
     const auto before = sentCount();
-    for (auto* b : { editor->tunerButton.get(), editor->drumLoopButton.get(), editor->settingsButton.get(),
-                     editor->resetAllButton.get(), editor->presetExportButton.get() })
+    // (The reset-all and preset export panels exist now: ResetAllPanelTest and PresetExportPanelTest.)
+    for (auto* b : { editor->tunerButton.get(), editor->drumLoopButton.get(), editor->settingsButton.get() })
         click (*b);
     ASSERT_TRUE (connection->settle());
     EXPECT_FALSE (editor->isAnyPanelOpen());
