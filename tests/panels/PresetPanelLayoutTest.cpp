@@ -171,3 +171,26 @@ TEST (PresetPanelLayout, ConstructorSizesPerLine)
     EXPECT_EQ (ZavAllPresetResetPanelK1().getBounds(), R (0, 0, 980, 440));
     EXPECT_EQ (ZavPresetExportPanelK3().getBounds(), R (0, 0, 980, 440));
 }
+
+TEST (PresetPanelLayout, PaintDimsTheEditorAndDrawsTheGreyBox)
+{
+    std::vector<std::unique_ptr<PresetPanelFrame>> panels;
+    panels.push_back (std::make_unique<ZavPresetExportPanel>());
+    panels.push_back (std::make_unique<ZavPresetImportPanelK1> (juce::File()));
+    panels.push_back (std::make_unique<ZavAllPresetResetPanelJ4>());
+
+    for (auto& panel : panels)
+    {
+        panel->setSize (976, panel->getLine().getDesignSize().y == 440 ? 440 : 794);
+        juce::Image image (juce::Image::ARGB, panel->getWidth(), panel->getHeight(), true);
+        {
+            juce::Graphics g (image);
+            panel->paint (g);
+        }
+        const auto box = panel->getBoxBounds();
+        EXPECT_EQ (image.getPixelAt (3, 3).getARGB(), 0x70000000u);
+        EXPECT_EQ (image.getPixelAt (box.getX() + 8, box.getY() + 8).getARGB(), 0xFF757575u);
+        EXPECT_EQ (image.getPixelAt (box.getRight() + 1, box.getCentreY()).getARGB(), 0x70000000u);
+        EXPECT_NE (image.getPixelAt (box.getX(), box.getY()).getARGB(), 0xFF757575u) << "rounded corners";
+    }
+}
