@@ -8,6 +8,7 @@
 #include "model/store/UserData.h"
 #include "model/store/UserDataJ7.h"
 #include "model/store/UserDataK1.h"
+#include "model/store/UserDataK5.h"
 #include "protocol/ZavPresetFile.h"
 
 using namespace dravon;
@@ -239,4 +240,31 @@ TEST_F (ImportPanel, TheR9EditorOpensThePanelForAOnePresetFile)
     EXPECT_EQ (panel->getBounds().getWidth(), 976);
     press (panel->getCancelButton());
     EXPECT_EQ (editor->getPanel (presetImportPanel), nullptr);
+}
+
+TEST_F (ImportPanel, K5InTheSecondFramingImportsAGroupInItsOwnFraming)
+{
+    connect (sim::ModelCode::K5, 976, 440);
+    auto* store = Singleton<UserDataK5>::GetInstancePtr();
+
+    juce::MemoryBlock group (388, true);
+    for (int scene = 0; scene < 3; ++scene)
+    {
+        PresetRecord p;
+        ASSERT_TRUE (store->copyPreset (scene, p));
+        std::memcpy (static_cast<juce::uint8*> (group.getData()) + 4 + 128 * scene, p.bytes, 128);
+    }
+
+    auto& panel = host->open<ZavPresetImportPanelK5> (writeFile ("preset1.dravonk5gen2patch", group));
+    clickRow (panel, panel.getRowLabel (6));
+    press (panel.getImportButton());
+    ASSERT_TRUE (connection->settle());
+
+    const auto writes = received (0x0B, 0x01);
+    ASSERT_EQ (writes.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ (writes[i][1], 0x00) << "second framing";
+        EXPECT_EQ (writes[i][7], 20 - (int) i) << i;
+    }
 }

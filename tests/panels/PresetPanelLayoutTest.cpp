@@ -2,6 +2,8 @@
 // size of the editors that show them, against bounds worked out by hand.
 #include "PresetPanelTestSupport.h"
 
+#include "app/LanguageManager.h"
+#include "controls/ZavButtonLanguage.h"
 #include "controls/ZavToggle.h"
 
 using namespace dravon::test;
@@ -193,4 +195,32 @@ TEST (PresetPanelLayout, PaintDimsTheEditorAndDrawsTheGreyBox)
         EXPECT_EQ (image.getPixelAt (box.getRight() + 1, box.getCentreY()).getARGB(), 0x70000000u);
         EXPECT_NE (image.getPixelAt (box.getX(), box.getY()).getARGB(), 0xFF757575u) << "rounded corners";
     }
+}
+
+TEST (PresetPanelLanguage, ALanguageChangeRetranslatesTheNamedLabelsAndButtonsOnly)
+{
+    auto* languages = Singleton<LanguageManager>::GetInstancePtr();
+    languages->setType (LanguageEnglish);
+    languages->updateCurrentLanguage();
+
+    ZavPresetExportPanelK1 exportPanel;
+    ZavAllPresetResetPanelJ7 resetPanel;
+    const auto rowBefore = exportPanel.getRowLabel (3).getText();
+
+    languages->setType (LanguageSimplifiedChinese);
+    languages->updateCurrentLanguage();
+    EXPECT_EQ (exportPanel.getSelectAllLabel().getText(), juce::CharPointer_UTF8 ("\xe5\x85\xa8\xe9\x80\x89")); // 全选
+    EXPECT_EQ (exportPanel.getRowLabel (3).getText(), rowBefore);
+    EXPECT_EQ (dynamic_cast<ZavButtonLanguage&> (resetPanel.getOkButton()).suffix, "_CN_png");
+
+    languages->setType (LanguageTraditionalChinese);
+    languages->updateCurrentLanguage();
+    EXPECT_EQ (exportPanel.getSelectAllLabel().getText(), juce::CharPointer_UTF8 ("\xe5\x85\xa8\xe9\x81\xb8")); // 全選
+
+    languages->setType (LanguageEnglish);
+    languages->updateCurrentLanguage();
+    EXPECT_EQ (exportPanel.getSelectAllLabel().getText(), "Select All");
+    EXPECT_EQ (dynamic_cast<ZavButtonLanguage&> (resetPanel.getOkButton()).suffix, "_png");
+    ZavPresetImportPanelJ4 importPanel { juce::File() };
+    EXPECT_EQ (importPanel.getTitleLabel().getText(), "Please select a slot to save the patch.");
 }

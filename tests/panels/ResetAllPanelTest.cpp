@@ -106,7 +106,7 @@ TEST_F (ResetAllPanel, ALateReplyRereadsButClosesOnlyItsOwnPanel)
     const int closesBefore = host->closes;
     NotificationRecorder notes;
     amp.injectRaw (resetReply (0x03));
-    ASSERT_TRUE (waitForDeferredSteps());
+    ASSERT_TRUE (pumpUntil ([&] { return notes.count (NotifyPresetStateChanged) > 0; }));
     pumpMessages (20);
 
     EXPECT_EQ (notes.count (NotifyPresetStateChanged), 1);
