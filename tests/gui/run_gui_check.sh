@@ -8,6 +8,8 @@
 #   zh_TW      LANGUAGE=zh_TW: screenshot of the overlay in traditional Chinese
 #   quit       DRAVON_SIMULATE=R9: once connected, the close button ends the program cleanly (exit 0)
 #   editor     DRAVON_SIMULATE=R9: screenshot of the R9 editor once the first preset is shown
+#   presets    DRAVON_SIMULATE=R9: the reset-all button opens its panel (grey box over the darkened
+#              editor), Cancel closes it, the export button opens the export panel
 #   gtest      <editor> is a GoogleTest program: run its window cases (WindowTest.*) on the display
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
@@ -55,6 +57,7 @@ fi
 env_vars=(DISPLAY="$display" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 DRAVON_SIMULATE=)
 case "$case_name" in
     simulate|quit|editor) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    presets) env_vars+=(DRAVON_SIMULATE=R9) ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
 esac
@@ -143,6 +146,29 @@ case "$case_name" in
         editor_pid=""
         echo "exit status $status"
         [ "$status" -eq 0 ] || { cat "$workdir/editor.log"; exit 1; }
+        ;;
+    presets)
+        for _ in $(seq 1 150); do
+            sleep 0.2
+            shot presets-editor
+            [ "$(title_pixel presets-editor)" = "41484D" ] && break
+        done
+        sleep 1
+        # Window coordinates: the editor starts below the 33-pixel title row.
+        pixel() { convert "$artefacts/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+        DISPLAY="$display" xdotool mousemove --window "$window" 711 116 click 1
+        sleep 0.5
+        shot presets-reset
+        [ "$(pixel presets-reset 300 323)" = "757575" ] || { echo "no reset-all box"; exit 1; }
+        DISPLAY="$display" xdotool mousemove --window "$window" 390 502 click 1
+        sleep 0.5
+        shot presets-closed
+        [ "$(pixel presets-closed 300 323)" != "757575" ] || { echo "Cancel left the box"; exit 1; }
+        DISPLAY="$display" xdotool mousemove --window "$window" 755 194 click 1
+        sleep 0.5
+        shot presets-export
+        [ "$(pixel presets-export 350 593)" = "757575" ] || { echo "no export box"; exit 1; }
+        echo "reset-all and export panels shown and closed"
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;
 esac
