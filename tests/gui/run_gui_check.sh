@@ -153,21 +153,24 @@ case "$case_name" in
             shot presets-editor
             [ "$(title_pixel presets-editor)" = "41484D" ] && break
         done
-        sleep 1
-        # Window coordinates: the editor starts below the 33-pixel title row.
+        # Window coordinates: the editor starts below the 33-pixel title row. Each step waits
+        # (up to 10 s) until the screen shows what it should: a loaded machine draws late.
         pixel() { convert "$artefacts/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+        await() { # await <shot> <x> <y> <is|isnt> <colour>
+            for _ in $(seq 1 40); do
+                sleep 0.25
+                shot "$1"
+                p=$(pixel "$1" "$2" "$3")
+                if [ "$4" = is ]; then [ "$p" = "$5" ] && return 0; else [ "$p" != "$5" ] && return 0; fi
+            done
+            return 1
+        }
         DISPLAY="$display" xdotool mousemove --window "$window" 711 116 click 1
-        sleep 0.5
-        shot presets-reset
-        [ "$(pixel presets-reset 300 323)" = "757575" ] || { echo "no reset-all box"; exit 1; }
+        await presets-reset 300 323 is 757575 || { echo "no reset-all box"; exit 1; }
         DISPLAY="$display" xdotool mousemove --window "$window" 390 502 click 1
-        sleep 0.5
-        shot presets-closed
-        [ "$(pixel presets-closed 300 323)" != "757575" ] || { echo "Cancel left the box"; exit 1; }
+        await presets-closed 300 323 isnt 757575 || { echo "Cancel left the box"; exit 1; }
         DISPLAY="$display" xdotool mousemove --window "$window" 755 194 click 1
-        sleep 0.5
-        shot presets-export
-        [ "$(pixel presets-export 350 593)" = "757575" ] || { echo "no export box"; exit 1; }
+        await presets-export 350 593 is 757575 || { echo "no export box"; exit 1; }
         echo "reset-all and export panels shown and closed"
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;
