@@ -45,8 +45,11 @@ void ZavKProtocolEngine::exportPresetLogic()
     }
 
     const auto target = exportTarget (exportFolder, getGroupFileName (group));
-    if (complete && target != juce::File())
-        LocalFiles::replaceFileContent (target, &image, sizeof (image));
+    if (complete && ! writeExportFile (target, &image, sizeof (image)))
+    {
+        exportQueue.clear(); // one report is enough: the rest would fail alike
+        return;
+    }
 
     defer ([this]
     {
@@ -69,13 +72,12 @@ void ZavKProtocolEngine::exportAllPresetLogic()
         }
     }
 
+    // Without a whole store there is nothing true to write.
+    if (complete && ! writeExportFile (exportTarget (exportFolder, getAllPresetsFileName()), image.get(), sizeof (*image)))
+        return;
+
     for (int i = 0; i < KLineStore::presetCount; ++i)
         defer ([] { Singleton<CommonCode>::GetInstancePtr()->addPresetProgress(); }, exportStepDelayMs * i);
-
-    // Without a whole store there is nothing true to write.
-    const auto target = exportTarget (exportFolder, getAllPresetsFileName());
-    if (complete && target != juce::File())
-        LocalFiles::replaceFileContent (target, image.get(), sizeof (*image));
 }
 
 juce::Result ZavKProtocolEngine::importAllPresetList (juce::File& file)

@@ -2,6 +2,9 @@
 
 #include "protocol/ZavProtocolSupport.h"
 
+#include "app/CommonCode.h"
+#include "model/store/LocalFiles.h"
+
 namespace dravon::protocol
 {
 void PresetFileRecordView::copySamples (float* dest) const noexcept
@@ -84,5 +87,17 @@ juce::File exportTarget (const juce::String& folder, const juce::String& name)
     if (! juce::File::isAbsolutePath (folder))
         return {};
     return juce::File (folder + name);
+}
+
+bool writeExportFile (const juce::File& target, const void* data, size_t size)
+{
+    if (target != juce::File() && LocalFiles::replaceFileContent (target, data, size))
+        return true;
+
+    Singleton<CommonCode>::GetInstancePtr()->closePresetProgressPanel();
+    const auto where = target != juce::File() ? target.getFullPathName() : juce::String ("the chosen folder");
+    reportRefusal ("Export the Preset data.", "The preset file could not be written: " + where
+                                                  + ". Check that the folder exists and may be written to.");
+    return false;
 }
 } // namespace dravon::protocol

@@ -67,6 +67,11 @@ juce::Result refusePresetImport (const juce::Result& why);
 // The file `name` in the export folder, or a non-existent File when the folder is not absolute.
 juce::File exportTarget (const juce::String& folder, const juce::String& name);
 
+// Writes one exported file in place (through a temporary file, so a failed write leaves no half
+// file). On failure the user is told which file could not be written, the progress panel is
+// closed (the export did not succeed) and false is returned.
+bool writeExportFile (const juce::File& target, const void* data, size_t size);
+
 // Pause between two steps of a preset export, so the progress panel can follow.
 constexpr int exportStepDelayMs = 5;
 } // namespace dravon::protocol

@@ -189,3 +189,25 @@ void ZavProtocolCommon::resetAllPresetSet()
 {
     queueRequest (framing.shortRequest (cmdAction, dirWrite, { actionResetAll }), &ZavProtocolCommon::resetAllPresetSetCheck, resetAllWaitMs);
 }
+
+void ZavProtocolCommon::resetAllPresetSet (std::function<bool()> stillWanted, std::function<void()> acknowledged)
+{
+    auto* io = link();
+    if (io == nullptr)
+        return;
+
+    const auto frame = framing.shortRequest (cmdAction, dirWrite, { actionResetAll });
+    auto entry = std::make_unique<SendData>();
+    entry->midiMessage = juce::MidiMessage (frame.data(), (int) frame.size(), 0.0);
+    entry->checkCallback = [this, acknowledged = std::move (acknowledged)] (const juce::MidiMessage& m, SendData*)
+    {
+        if (! isResetAllReply (m))
+            return -1;
+
+        rereadAndRefreshPanels (acknowledged ? acknowledged : [] {});
+        return 0;
+    };
+    entry->resendWanted = std::move (stillWanted);
+    entry->waitTime = resetAllWaitMs;
+    io->addOutputMessage (entry.release(), true);
+}

@@ -55,6 +55,10 @@ public:
     // Sends the stored preset to the device as preset `slot` (and makes it current).
     void sendLoadPreset (const PresetRecord* preset, unsigned char slot);
     void resetAllPresetSet();
+    // The reset-all request of a panel that waits for it: `stillWanted` is asked before every
+    // resend (the request is dropped once it answers false), and `acknowledged` runs on the
+    // message thread after the device answered, in place of closing whatever side panel is open.
+    void resetAllPresetSet (std::function<bool()> stillWanted, std::function<void()> acknowledged);
 
     //==============================================================================
     // Reply matchers (-1: not this request's reply, nothing changed; 0: taken).
@@ -69,6 +73,7 @@ public:
     int setLoopCheck (const juce::MidiMessage&, const SendData*);
     int setDrumCheck (const juce::MidiMessage&, const SendData*);
     int resetAllPresetSetCheck (const juce::MidiMessage&, const SendData*);
+    bool isResetAllReply (const juce::MidiMessage&) const;
     // The model's own replies to the shared requests.
     virtual int getDeviceStateCheck (const juce::MidiMessage&, const SendData*) = 0;
     virtual int getAuxEQCheck (const juce::MidiMessage&, const SendData*) = 0;
@@ -223,7 +228,9 @@ protected:
 
 private:
     std::vector<juce::uint8> presetWriteFrame (juce::uint8 command, unsigned char slot, const PresetRecord& preset) const;
-    void rereadAndRefreshPanels();
+    // Re-reads the device, then on the message thread refreshes the editor and runs `finish`
+    // (empty: closes every side panel).
+    void rereadAndRefreshPanels (std::function<void()> finish = {});
     void runProgramStep (int program);
     void runControllerStep (int controller, int value);
     void handleDeviceNotice (const juce::uint8* notice);

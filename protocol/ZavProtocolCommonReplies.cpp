@@ -228,23 +228,32 @@ int ZavProtocolCommon::setLoopCheck (const juce::MidiMessage& m, const SendData*
 int ZavProtocolCommon::setDrumCheck (const juce::MidiMessage& m, const SendData*)  { return acknowledge (m, cmdDrum); }
 int ZavProtocolCommon::setTunerCheck (const juce::MidiMessage& m, const SendData*) { return acknowledge (m, cmdTuner); }
 
+bool ZavProtocolCommon::isResetAllReply (const juce::MidiMessage& m) const
+{
+    // A whole frame of the request's length in this framing's header; the action byte is not
+    // tested: every 75 03 at this point answers the reset.
+    return framing.isReply (bytesOf (m), sizeOf (m), cmdAction, dirAck, framing.noticeLength());
+}
+
 int ZavProtocolCommon::resetAllPresetSetCheck (const juce::MidiMessage& m, const SendData*)
 {
-    // The acknowledgement's action byte is not tested: every 75 03 at this point answers the reset.
-    if (! framing.isReply (bytesOf (m), sizeOf (m), cmdAction, dirAck, 0))
+    if (! isResetAllReply (m))
         return -1;
 
     rereadAndRefreshPanels();
     return 0;
 }
 
-void ZavProtocolCommon::rereadAndRefreshPanels()
+void ZavProtocolCommon::rereadAndRefreshPanels (std::function<void()> finish)
 {
     rereadAfterReset();
 
-    defer ([]
+    defer ([finish = std::move (finish)]
     {
         juce::ZavMessageManager::postNotification (NotifyPresetStateChanged, nullptr, 0);
-        Singleton<CommonCode>::GetInstancePtr()->closeSecondPanel();
+        if (finish)
+            finish();
+        else
+            Singleton<CommonCode>::GetInstancePtr()->closeSecondPanel();
     });
 }

@@ -66,6 +66,11 @@ public:
     // Validates the whole file before anything is sent; a bad file is refused with a message.
     juce::Result importAllPresetList (juce::File& file);
     void importAllPresetLogic();
+    // Loads the preset of a one-preset file into preset `slot` (0..6), with the user IR it
+    // carries (IR name, samples, local cache). The whole file is checked before anything is sent
+    // (size, a complete read, its preset index, an IR slot that is a user slot); a bad file is
+    // refused with a message.
+    juce::Result importPreset (int slot, juce::File& file);
 
     juce::String getSinglePresetFileName (int index) const;
     virtual juce::String getAllPresetsFileName() const = 0;
@@ -137,6 +142,8 @@ private:
     void resetParameterMemory();
     bool buildPresetFileRecord (int slot, juce::uint8* record) const;
     void completePresetLoad (int slot);
+    // Sends one checked record: its IR name and samples when it carries IR data, then the preset.
+    void sendPresetFileRecord (dravon::protocol::PresetFileRecordView record, unsigned char slot);
 
     std::unique_ptr<juce::FileChooser> activeChooser;
 

@@ -53,8 +53,11 @@ void ZavProtocolEngine::exportPresetLogic()
 
     juce::HeapBlock<juce::uint8> record ((size_t) Layout::recordBytes, true);
     const auto target = exportTarget (exportFolder, getSinglePresetFileName (slot));
-    if (buildPresetFileRecord (slot, record) && target != juce::File())
-        LocalFiles::replaceFileContent (target, record, (size_t) Layout::recordBytes);
+    if (buildPresetFileRecord (slot, record) && ! writeExportFile (target, record, (size_t) Layout::recordBytes))
+    {
+        exportIndexList.clear(); // one report is enough: the rest would fail alike
+        return;
+    }
 
     defer ([this]
     {
@@ -69,14 +72,13 @@ void ZavProtocolEngine::exportAllPresetLogic()
 
     const int count = juce::jmin (getPresetFileLimits().presetCount, Layout::recordsPerAllPresetsFile);
     for (int i = 0; i < count; ++i)
-    {
         buildPresetFileRecord (i, image + (size_t) i * Layout::recordBytes);
-        defer ([] { Singleton<CommonCode>::GetInstancePtr()->addPresetProgress(); }, exportStepDelayMs * i);
-    }
 
-    const auto target = exportTarget (exportFolder, getAllPresetsFileName());
-    if (target != juce::File())
-        LocalFiles::replaceFileContent (target, image, (size_t) Layout::allPresetsFileBytes);
+    if (! writeExportFile (exportTarget (exportFolder, getAllPresetsFileName()), image, (size_t) Layout::allPresetsFileBytes))
+        return;
+
+    for (int i = 0; i < count; ++i)
+        defer ([] { Singleton<CommonCode>::GetInstancePtr()->addPresetProgress(); }, exportStepDelayMs * i);
 }
 
 juce::Result ZavProtocolEngine::importAllPresetList (juce::File& file)
@@ -119,9 +121,33 @@ void ZavProtocolEngine::importAllPresetLogic()
         return;
     }
 
+    sendPresetFileRecord (record, (unsigned char) record.index());
+}
+
+juce::Result ZavProtocolEngine::importPreset (int slot, juce::File& file)
+{
+    isSingleImport = true;
+
+    const auto limits = getPresetFileLimits();
+    if (! juce::isPositiveAndBelow (slot, limits.presetCount))
+        return refusePresetImport (juce::Result::fail ("There is no preset " + juce::String (slot + 1) + "."));
+
+    juce::MemoryBlock data;
+    auto result = readWholeFile (file, Layout::recordBytes, data);
+    if (result.wasOk())
+        result = validatePresetRecord ({ static_cast<const juce::uint8*> (data.getData()) }, limits, true);
+    if (result.failed())
+        return refusePresetImport (result);
+
+    // The preset goes to the chosen slot, whatever slot the file was exported from.
+    sendPresetFileRecord ({ static_cast<const juce::uint8*> (data.getData()) }, (unsigned char) slot);
+    return juce::Result::ok();
+}
+
+void ZavProtocolEngine::sendPresetFileRecord (PresetFileRecordView record, unsigned char slot)
+{
     PresetRecord preset;
     std::memcpy (preset.bytes, record.preset(), (size_t) Layout::presetBytes);
-    const auto slot = (unsigned char) record.index();
 
     if (record.irFlag() == 0)
     {

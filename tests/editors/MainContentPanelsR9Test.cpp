@@ -205,8 +205,7 @@ TEST_F (MainContentPanelsR9, MissingPanelsOpenNothingAndSendNothing)
 {
     factory.reset();
     const auto before = sentCount();
-    for (auto* b : { editor->drumLoopButton.get(), editor->settingsButton.get(),
-                     editor->resetAllButton.get(), editor->presetExportButton.get() })
+    for (auto* b : { editor->drumLoopButton.get(), editor->settingsButton.get() })
         click (*b);
     ASSERT_TRUE (connection->settle());
     EXPECT_FALSE (editor->isAnyPanelOpen());

@@ -16,6 +16,8 @@
 #   k1_editor, k3_editor, k5_editor, k5_v1_editor
 #              DRAVON_SIMULATE=K1 / K3 / K5 / K5_V1: screenshot of the K editor once the first
 #              preset is shown; the window is 976 x 440 with its title row (the editor's bottom 33 rows, which hold no control, lie below it)
+#   presets    DRAVON_SIMULATE=R9: the reset-all button opens its panel (grey box over the darkened
+#              editor), Cancel closes it, the export button opens the export panel
 #   gtest      <editor> is a GoogleTest program: run its window cases (WindowTest.*) on the display
 #   menu_repaint  DRAVON_SIMULATE=R9: choose a cabinet from its menu without moving the mouse after;
 #              the area the menu covered matches a fresh screenshot, the name box is not left in
@@ -67,7 +69,7 @@ if [ "$case_name" = gtest ]; then
 fi
 env_vars=(DISPLAY="$display" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 DRAVON_SIMULATE=)
 case "$case_name" in
-    simulate|quit|editor|eq|menu_repaint|scale_title|tuner) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    simulate|quit|editor|eq|menu_repaint|scale_title|tuner|presets) env_vars+=(DRAVON_SIMULATE=R9) ;;
     editor_J7) env_vars+=(DRAVON_SIMULATE=J7) ;;
     editor_J4) env_vars+=(DRAVON_SIMULATE=J4) ;;
     k1_editor) env_vars+=(DRAVON_SIMULATE=K1) ;;
@@ -353,6 +355,31 @@ case "$case_name" in
         sleep 1
         "gui_check_$case_name"
         exit $?
+    presets)
+        for _ in $(seq 1 150); do
+            sleep 0.2
+            shot presets-editor
+            [ "$(title_pixel presets-editor)" = "41484D" ] && break
+        done
+        # Window coordinates: the editor starts below the 33-pixel title row. Each step waits
+        # (up to 10 s) until the screen shows what it should: a loaded machine draws late.
+        pixel() { convert "$artefacts/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+        await() { # await <shot> <x> <y> <is|isnt> <colour>
+            for _ in $(seq 1 40); do
+                sleep 0.25
+                shot "$1"
+                p=$(pixel "$1" "$2" "$3")
+                if [ "$4" = is ]; then [ "$p" = "$5" ] && return 0; else [ "$p" != "$5" ] && return 0; fi
+            done
+            return 1
+        }
+        DISPLAY="$display" xdotool mousemove --window "$window" 711 116 click 1
+        await presets-reset 300 323 is 757575 || { echo "no reset-all box"; exit 1; }
+        DISPLAY="$display" xdotool mousemove --window "$window" 390 502 click 1
+        await presets-closed 300 323 isnt 757575 || { echo "Cancel left the box"; exit 1; }
+        DISPLAY="$display" xdotool mousemove --window "$window" 755 194 click 1
+        await presets-export 350 593 is 757575 || { echo "no export box"; exit 1; }
+        echo "reset-all and export panels shown and closed"
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;
 esac

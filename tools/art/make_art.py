@@ -38,6 +38,7 @@ import eq_art  # noqa: E402
 import jeditors_art  # noqa: E402
 import tuner_art  # noqa: E402
 import keditor_art  # noqa: E402
+import presets_art  # noqa: E402
 
 # ---------------------------------------------------------------- drawing functions (shell)
 
@@ -284,6 +285,7 @@ SHELL = [
 ]
 
 SCREENS = {"shell": SHELL, "editor": editor_art.EDITOR}
+SCREENS["presets"] = presets_art.PRESETS
 SCREENS["keditor"] = keditor_art.KEDITOR
 SCREENS["tuner"] = tuner_art.TUNER
 SCREENS["eq"] = eq_art.EQ

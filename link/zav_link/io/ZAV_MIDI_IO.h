@@ -66,6 +66,9 @@ public:
         BeforeSendCallback beforeSendCallback;   // called just before each send
         int waitTime = 0;                        // ms to wait after sending
         bool mergeable = false;                  // control change that may be merged
+        // Asked before every send after the first (under the queue lock, so it must be quick);
+        // false drops the entry unsent instead of sending it again. Empty: resent without limit.
+        std::function<bool()> resendWanted;
 
         bool expectsReply() const
         {
@@ -78,6 +81,7 @@ public:
     private:
         friend class ZAV_MIDI_IO;
         uint64 serial = 0;   // tells a head apart from a later entry at the same address
+        int timesSent = 0;
     };
 
     /** Receiver of incoming MIDI that no reply matcher claimed, and of announcements. */

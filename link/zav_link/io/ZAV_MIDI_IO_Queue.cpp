@@ -10,6 +10,7 @@ ZAV_MIDI_IO::SendData::~SendData()
     checkCallback = nullptr;
     progressCallback = nullptr;
     beforeSendCallback = nullptr;
+    resendWanted = nullptr;
     checkFunction = nullptr;
     removeOnAnyReply = 0;
 }
@@ -159,6 +160,15 @@ uint64 ZAV_MIDI_IO::sendMessageInListNowReturningHead()
 
     mergeControlChangesAtHead();
     auto* head = msgList.getFirst();
+
+    if (head->timesSent > 0 && head->resendWanted && ! head->resendWanted())
+    {
+        // Nobody waits for this answer any more: drop it and go on with the next entry.
+        delete msgList.removeAndReturn (0);
+        sendThread->sendEvent.signal();
+        return 0;
+    }
+    ++head->timesSent;
 
     if (head->beforeSendCallback)
         head->beforeSendCallback (head);
