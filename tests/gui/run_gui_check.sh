@@ -8,6 +8,8 @@
 #   zh_TW      LANGUAGE=zh_TW: screenshot of the overlay in traditional Chinese
 #   quit       DRAVON_SIMULATE=R9: once connected, the close button ends the program cleanly (exit 0)
 #   editor     DRAVON_SIMULATE=R9: screenshot of the R9 editor once the first preset is shown
+#   bluetooth  DRAVON_SIMULATE=R9: the Bluetooth button opens the R9 Bluetooth panel (screenshot); a
+#              click inside its grey box keeps it, a click on the dimmed area closes it
 #   gtest      <editor> is a GoogleTest program: run its window cases (WindowTest.*) on the display
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
@@ -54,7 +56,7 @@ if [ "$case_name" = gtest ]; then
 fi
 env_vars=(DISPLAY="$display" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 DRAVON_SIMULATE=)
 case "$case_name" in
-    simulate|quit|editor) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    simulate|quit|editor|bluetooth) env_vars+=(DRAVON_SIMULATE=R9) ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
 esac
@@ -126,6 +128,27 @@ case "$case_name" in
             fi
         done
         echo "no editor within 30 s"; cat "$workdir/editor.log"; exit 1
+        ;;
+    bluetooth)
+        # Window coordinates: the editor lies under the 33-pixel title row.
+        box_pixel() { convert "$artefacts/$1.png" -format "%[hex:p{80,573}]" info: | cut -c1-6; }
+        for _ in $(seq 1 150); do
+            sleep 0.2
+            shot bluetooth-before
+            [ "$(title_pixel bluetooth-before)" = "41484D" ] && break
+        done
+        [ "$(title_pixel bluetooth-before)" = "41484D" ] || { echo "no editor within 30 s"; exit 1; }
+        click_at() { DISPLAY="$display" xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.6; }
+        click_at 836 63
+        shot r9-bluetooth-panel
+        [ "$(box_pixel r9-bluetooth-panel)" = "757575" ] || { echo "no grey box after the Bluetooth button"; exit 1; }
+        click_at 80 573
+        shot bluetooth-box-click
+        [ "$(box_pixel bluetooth-box-click)" = "757575" ] || { echo "a click inside the box closed the panel"; exit 1; }
+        click_at 10 40
+        shot bluetooth-closed
+        [ "$(box_pixel bluetooth-closed)" != "757575" ] || { echo "a click on the dimmed area left the panel open"; exit 1; }
+        echo "panel opened, kept by a click in its box, closed by a click outside"
         ;;
     quit)
         for _ in $(seq 1 150); do
