@@ -26,4 +26,10 @@ juce::Rectangle<int> place (const Rule& rule, int width, int height) noexcept
 
     return { x, y, w, h };
 }
+
+void placeOn (juce::Component* component, const Rule& rule, int width, int height)
+{
+    if (component != nullptr)
+        component->setBounds (place (rule, width, height));
+}
 } // namespace dravon::bluetooth

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 // Placement rules of the Bluetooth and speaker panels. A size or position is either a fraction
 // of the panel's width (x, w) or height (y, h), the product taken in single precision and
@@ -37,4 +37,7 @@ constexpr Rule centred (Dim x, Dim y, Dim w, Dim h) noexcept { return { Anchor::
 constexpr Rule wholePanel = at (fr (0.0f), fr (0.0f), fr (1.0f), fr (1.0f));
 
 juce::Rectangle<int> place (const Rule& rule, int width, int height) noexcept;
+
+// Gives `component` (when there is one) its place on a panel of the given size.
+void placeOn (juce::Component* component, const Rule& rule, int width, int height);
 } // namespace dravon::bluetooth

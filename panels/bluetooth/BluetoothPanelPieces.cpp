@@ -5,6 +5,7 @@
 #include "app/SharedHeader.h"
 #include "controls/ControlImages.h"
 #include "controls/ZavCustomMenu.h"
+#include "panels/bluetooth/BluetoothDevice.h"
 
 namespace dravon::bluetooth
 {
@@ -104,6 +105,27 @@ void styleGroupMenu (ZavCustomMenu& custom)
     look.setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xFEFFFFFF));
     look.setColour (juce::PopupMenu::textColourId, juce::Colour (0xFF000000));
     look.setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (0xFFACACAC));
+}
+
+void showFaders (const std::vector<ZavEQFaderComponent*>& faders, const BluetoothDevice& device,
+                 DeviceStateStore::Block block)
+{
+    for (size_t k = 0; k < faders.size(); ++k)
+    {
+        const int value = device.byte (block, (int) k);
+        if (value >= 0)
+            faders[k]->setValue ((float) value, false);
+    }
+}
+
+bool storeFader (const std::vector<ZavEQFaderComponent*>& faders, ZavEQFaderComponent* fader,
+                 const BluetoothDevice& device, DeviceStateStore::Block block)
+{
+    const auto found = std::find (faders.begin(), faders.end(), fader);
+    if (fader == nullptr || found == faders.end())
+        return false;
+    device.setByte (block, (int) (found - faders.begin()), (int) fader->getValue());
+    return true;
 }
 
 void showKnobTip (ZavKnob& knob)

@@ -4,10 +4,12 @@
 #include "controls/ZavEQFaderComponent.h"
 #include "controls/ZavKnob.h"
 #include "controls/ZavToggle.h"
+#include "model/store/DeviceStateStore.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <vector>
 
 class ZavCustomMenu;
 
@@ -63,6 +65,16 @@ void styleGroupMenu (ZavCustomMenu& menu);
 
 // Shows a knob's value above it.
 void showKnobTip (ZavKnob& knob);
+
+class BluetoothDevice;
+
+// Fader k shows byte k of `block` (without notifying anyone); bytes the store lacks are skipped.
+void showFaders (const std::vector<ZavEQFaderComponent*>& faders, const BluetoothDevice& device,
+                 DeviceStateStore::Block block);
+// Stores the reporting fader's value (truncated) as its byte of `block`; false when it is none of
+// `faders`.
+bool storeFader (const std::vector<ZavEQFaderComponent*>& faders, ZavEQFaderComponent* fader,
+                 const BluetoothDevice& device, DeviceStateStore::Block block);
 
 // A toggle stored inverted: 0 while it is on, 1 while it is off.
 inline int invertedByteOf (const juce::Button& toggle) { return toggle.getToggleState() ? 0 : 1; }

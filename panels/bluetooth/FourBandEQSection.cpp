@@ -89,11 +89,7 @@ void FourBandEQSection::makeEQScale (juce::Component& panel)
 
 void FourBandEQSection::layout (int width, int height)
 {
-    auto put = [width, height] (juce::Component* c, const Rule& rule)
-    {
-        if (c != nullptr)
-            c->setBounds (place (rule, width, height));
-    };
+    auto put = [width, height] (juce::Component* c, const Rule& rule) { placeOn (c, rule, width, height); };
 
     put (btTitleLabel.get(), rules.title);
     put (btIcon.get(), rules.icon);
@@ -118,21 +114,13 @@ void FourBandEQSection::updateInfo()
 {
     btWaveToggle->setToggleState (device.byte (DeviceStateStore::Block::auxEQ, waveByte) == 0, juce::dontSendNotification);
     btSpeakerToggle->setToggleState (device.byte (DeviceStateStore::Block::auxEQ, speakerByte) == 0, juce::dontSendNotification);
-    for (int k = 0; k < bandCount; ++k)
-    {
-        const int value = device.byte (DeviceStateStore::Block::auxEQ, k);
-        if (value >= 0)
-            eqFaders[(size_t) k]->setValue ((float) value, false);
-    }
+    showFaders (eqFaders, device, DeviceStateStore::Block::auxEQ);
 }
 
 bool FourBandEQSection::faderChanged (ZavEQFaderComponent* fader)
 {
-    const auto found = std::find (eqFaders.begin(), eqFaders.end(), fader);
-    if (found == eqFaders.end())
+    if (! storeFader (eqFaders, fader, device, DeviceStateStore::Block::auxEQ))
         return false;
-
-    device.setByte (DeviceStateStore::Block::auxEQ, (int) (found - eqFaders.begin()), (int) (*found)->getValue());
     device.setAuxEQ();
     return true;
 }

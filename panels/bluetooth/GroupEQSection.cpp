@@ -55,11 +55,7 @@ GroupEQSection::GroupEQSection (juce::Component& panel, const BluetoothDevice& d
 void GroupEQSection::layout (int width, int height)
 {
     const auto& y = traits.rowY;
-    auto put = [width, height] (juce::Component* c, const Rule& rule)
-    {
-        if (c != nullptr)
-            c->setBounds (place (rule, width, height));
-    };
+    auto put = [width, height] (juce::Component* c, const Rule& rule) { placeOn (c, rule, width, height); };
 
     put (btTitleLabel.get(), at (fr (0.1347f), fr (y[titleRow]), fr (0.1704f), fr (0.0352f)));
     put (btIcon.get(), at (fr (0.0939f), fr (y[iconRow]), fr (0.0347f), fr (0.0443f)));
@@ -93,21 +89,13 @@ void GroupEQSection::updateInfo()
         btSpeakerToggle->setToggleState (device.byte (traits.block, speakerByte) == 0, juce::dontSendNotification);
     }
 
-    for (int k = 0; k < bandCount; ++k)
-    {
-        const int value = device.byte (traits.block, k);
-        if (value >= 0)
-            eqFaders[(size_t) k]->setValue ((float) value, false);
-    }
+    showFaders (eqFaders, device, traits.block);
 }
 
 bool GroupEQSection::faderChanged (ZavEQFaderComponent* fader)
 {
-    const auto found = std::find (eqFaders.begin(), eqFaders.end(), fader);
-    if (found == eqFaders.end())
+    if (! storeFader (eqFaders, fader, device, traits.block))
         return false;
-
-    device.setByte (traits.block, (int) (found - eqFaders.begin()), (int) (*found)->getValue());
     device.writeEQ (traits.kind);
     return true;
 }

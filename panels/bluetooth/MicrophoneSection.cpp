@@ -96,11 +96,7 @@ MicrophoneSection::MicrophoneSection (juce::Component& panel, const BluetoothDev
 
 void MicrophoneSection::layout (int width, int height)
 {
-    auto put = [width, height] (juce::Component* c, const Rule& rule)
-    {
-        if (c != nullptr)
-            c->setBounds (place (rule, width, height));
-    };
+    auto put = [width, height] (juce::Component* c, const Rule& rule) { placeOn (c, rule, width, height); };
 
     put (micTitleLabel.get(), traits.title);
     put (micIcon.get(), traits.icon);

@@ -24,16 +24,6 @@ protected:
         pumpMessages (5);
     }
 
-    std::vector<Bytes> settledSince (size_t from)
-    {
-        EXPECT_TRUE (connection->settle());
-        return sentSince (from);
-    }
-
-    bool isControlChangeOfEntry (const Bytes& m, int entry, int value) const
-    {
-        return isControlChange (m) && m[1] == device().controllerAt (entry) && m[2] == value;
-    }
 };
 } // namespace
 

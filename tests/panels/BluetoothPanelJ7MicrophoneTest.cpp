@@ -17,16 +17,6 @@ protected:
         ASSERT_NE (mic, nullptr);
     }
 
-    std::vector<Bytes> settledSince (size_t from)
-    {
-        EXPECT_TRUE (connection->settle());
-        return sentSince (from);
-    }
-
-    bool isControlChangeOfEntry (const Bytes& m, int entry, int value) const
-    {
-        return isControlChange (m) && m[1] == device().controllerAt (entry) && m[2] == value;
-    }
 
     bluetooth::MicrophoneSection* mic = nullptr;
 };

@@ -52,6 +52,18 @@ protected:
     }
     size_t sentCount() const { return connection->sentByEditor().size(); }
 
+    // What was sent since `from`, once the link and the amp are quiet.
+    std::vector<Bytes> settledSince (size_t from)
+    {
+        EXPECT_TRUE (connection->settle());
+        return sentSince (from);
+    }
+
+    bool isControlChangeOfEntry (const Bytes& m, int entry, int value) const
+    {
+        return m.size() == 3 && (m[0] & 0xF0) == 0xB0 && m[1] == device().controllerAt (entry) && m[2] == value;
+    }
+
     const bluetooth::BluetoothDevice& device() const { return *bluetooth::deviceFor (panel->getTraits().deviceId); }
     int byte (Block block, int index) const { return device().byte (block, index); }
 
