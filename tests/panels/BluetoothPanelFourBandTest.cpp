@@ -57,12 +57,6 @@ protected:
         return blocks;
     }
 
-    void click (juce::Button& b)
-    {
-        b.triggerClick();
-        pumpMessages (5);
-    }
-
     bluetooth::FourBandEQSection* eq = nullptr;
 };
 } // namespace

@@ -18,12 +18,6 @@ protected:
         return *panel->groupEQ;
     }
 
-    void click (juce::Button& b)
-    {
-        b.triggerClick();
-        pumpMessages (5);
-    }
-
 };
 } // namespace
 

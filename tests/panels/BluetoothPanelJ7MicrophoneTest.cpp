@@ -52,9 +52,8 @@ TEST_F (J7Microphone, SwitchAndNoiseGateStoreTheirBytes)
     mic->micSpeakerToggle->setToggleState (true, juce::dontSendNotification);
 
     const auto from = sentCount();
-    mic->noiseGateToggle->triggerClick(); // off
-    mic->micSpeakerToggle->triggerClick(); // off
-    pumpMessages (5);
+    click (*mic->noiseGateToggle);  // off
+    click (*mic->micSpeakerToggle); // off
     const auto sent = settledSince (from);
 
     ASSERT_EQ (sent.size(), 2u);

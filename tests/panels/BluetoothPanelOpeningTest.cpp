@@ -79,7 +79,8 @@ TEST_P (BluetoothPanelOpening, SilentDeviceLeavesTheFadersAtZeroAndNothingMoreIs
     connection->amp().ignoreNext ([eqRead] (const Bytes& m) { return commandOf (m) == std::make_pair ((int) eqRead, dirRead); });
 
     open (GetParam().kind, GetParam().deviceId, false);
-    pumpMessages (300);
+    EXPECT_TRUE (pumpUntil ([this] { return sentSinceOpening().size() >= 2; }, 10000));
+    pumpMessages (200); // well within the link's 1000 ms before it asks again
 
     expectOpeningRequests (sentSinceOpening());
     for (auto* f : faders())

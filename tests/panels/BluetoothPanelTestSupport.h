@@ -52,6 +52,24 @@ protected:
     }
     size_t sentCount() const { return connection->sentByEditor().size(); }
 
+    // A click as the mouse makes it (delivered through the message loop), waited for: the panel
+    // has handled it on return. The button may be gone afterwards (the close button).
+    static void click (juce::Button& button)
+    {
+        struct Seen : juce::Button::Listener
+        {
+            void buttonClicked (juce::Button*) override { clicked = true; }
+            bool clicked = false;
+        } seen;
+
+        juce::Component::SafePointer<juce::Button> target (&button);
+        button.addListener (&seen); // after the panel, so it hears the click last
+        button.triggerClick();
+        EXPECT_TRUE (pumpUntil ([&] { return seen.clicked; }, 10000));
+        if (target != nullptr)
+            target->removeListener (&seen);
+    }
+
     // What was sent since `from`, once the link and the amp are quiet.
     std::vector<Bytes> settledSince (size_t from)
     {
