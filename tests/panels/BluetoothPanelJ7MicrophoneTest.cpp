@@ -1,5 +1,7 @@
 #include "BluetoothPanelTestSupport.h"
 
+#include "app/LanguageManager.h"
+
 using namespace dravon;
 using namespace dravon::test;
 
@@ -77,4 +79,23 @@ TEST_F (J7Microphone, FollowsTheDevicesControllersWithoutEcho)
             && mic->decayKnob->getValue() == 100.0f;
     }, 3000));
     EXPECT_TRUE (settledSince (from).empty());
+}
+
+TEST_F (J7Microphone, CaptionsFollowTheLanguageFromTheirKeys)
+{
+    auto* languages = Singleton<LanguageManager>::GetInstancePtr();
+    const auto previous = languages->getType();
+
+    languages->setType (LanguageEnglish);
+    languages->updateCurrentLanguage();
+    EXPECT_EQ (mic->revSendLabel->getText(), "Rev.Send");
+    EXPECT_EQ (mic->micLevelLabel->getText(), "MicLevel");
+
+    languages->setType (LanguageSimplifiedChinese);
+    languages->updateCurrentLanguage();
+    EXPECT_EQ (mic->revSendLabel->getText(), juce::CharPointer_UTF8 ("\xe6\xb7\xb7\xe5\x93\x8d\xe5\x8f\x91\xe9\x80\x81"));
+    EXPECT_EQ (panel->fourBandEQ->bandLabels[1]->getText(), juce::CharPointer_UTF8 ("\xe4\xbd\x8e\xe9\x9f\xb3"));
+
+    languages->setType (previous);
+    languages->updateCurrentLanguage();
 }

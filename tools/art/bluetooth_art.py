@@ -47,9 +47,10 @@ def group_button(w, h, _state):
 def scale(marks):
     def draw(w, h, _state):
         def paint(d, f):
-            rows = (12, h / 2, h - 12)
+            # Shown at about half size, so the lettering is drawn large.
+            rows = (16, h / 2, h - 16)
             for text, y in zip(marks, rows):
-                centred_text(d, (0, (y - 11) * f, (w - 4) * f, (y + 11) * f), text, WHITE, bold=False, start=int(20 * f))
+                centred_text(d, (0, (y - 15) * f, (w - 2) * f, (y + 15) * f), text, WHITE, bold=False, start=int(30 * f))
             for y0, y1 in ((rows[0], rows[1]), (rows[1], rows[2])):
                 for k in (1, 2):
                     y = y0 + (y1 - y0) * k / 3
