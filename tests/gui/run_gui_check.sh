@@ -18,6 +18,8 @@
 #              preset is shown; the window is 976 x 440 with its title row (the editor's bottom 33 rows, which hold no control, lie below it)
 #   presets    DRAVON_SIMULATE=R9: the reset-all button opens its panel (grey box over the darkened
 #              editor), Cancel closes it, the export button opens the export panel
+#   bluetooth  DRAVON_SIMULATE=R9: the Bluetooth button opens the R9 Bluetooth panel (screenshot); a
+#              click inside its grey box keeps it, a click on the dimmed area closes it
 #   gtest      <editor> is a GoogleTest program: run its window cases (WindowTest.*) on the display
 #   menu_repaint  DRAVON_SIMULATE=R9: choose a cabinet from its menu without moving the mouse after;
 #              the area the menu covered matches a fresh screenshot, the name box is not left in
@@ -69,7 +71,7 @@ if [ "$case_name" = gtest ]; then
 fi
 env_vars=(DISPLAY="$display" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 DRAVON_SIMULATE=)
 case "$case_name" in
-    simulate|quit|editor|eq|menu_repaint|scale_title|tuner|presets) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    simulate|quit|editor|eq|menu_repaint|scale_title|tuner|presets|bluetooth) env_vars+=(DRAVON_SIMULATE=R9) ;;
     editor_J7) env_vars+=(DRAVON_SIMULATE=J7) ;;
     editor_J4) env_vars+=(DRAVON_SIMULATE=J4) ;;
     k1_editor) env_vars+=(DRAVON_SIMULATE=K1) ;;
@@ -325,6 +327,26 @@ case "$case_name" in
             fi
         done
         echo "no K editor within 30 s"; cat "$workdir/editor.log"; exit 1
+    bluetooth)
+        # Window coordinates: the editor lies under the 33-pixel title row.
+        box_pixel() { convert "$artefacts/$1.png" -format "%[hex:p{80,573}]" info: | cut -c1-6; }
+        for _ in $(seq 1 150); do
+            sleep 0.2
+            shot bluetooth-before
+            [ "$(title_pixel bluetooth-before)" = "41484D" ] && break
+        done
+        [ "$(title_pixel bluetooth-before)" = "41484D" ] || { echo "no editor within 30 s"; exit 1; }
+        click_at() { DISPLAY="$display" xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.6; }
+        click_at 836 63
+        shot r9-bluetooth-panel
+        [ "$(box_pixel r9-bluetooth-panel)" = "757575" ] || { echo "no grey box after the Bluetooth button"; exit 1; }
+        click_at 80 573
+        shot bluetooth-box-click
+        [ "$(box_pixel bluetooth-box-click)" = "757575" ] || { echo "a click inside the box closed the panel"; exit 1; }
+        click_at 10 40
+        shot bluetooth-closed
+        [ "$(box_pixel bluetooth-closed)" != "757575" ] || { echo "a click on the dimmed area left the panel open"; exit 1; }
+        echo "panel opened, kept by a click in its box, closed by a click outside"
         ;;
     quit)
         for _ in $(seq 1 150); do

@@ -39,6 +39,7 @@ import jeditors_art  # noqa: E402
 import tuner_art  # noqa: E402
 import keditor_art  # noqa: E402
 import presets_art  # noqa: E402
+import bluetooth_art  # noqa: E402
 
 # ---------------------------------------------------------------- drawing functions (shell)
 
@@ -285,6 +286,7 @@ SHELL = [
 ]
 
 SCREENS = {"shell": SHELL, "editor": editor_art.EDITOR}
+SCREENS["bluetooth"] = bluetooth_art.BLUETOOTH
 SCREENS["presets"] = presets_art.PRESETS
 SCREENS["keditor"] = keditor_art.KEDITOR
 SCREENS["tuner"] = tuner_art.TUNER
