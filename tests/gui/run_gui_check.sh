@@ -305,6 +305,7 @@ case "$case_name" in
         echo "box pixel $box, brightest note pixel $note"
         [ "$box" = "151515" ] || { echo "no tuner box"; cat "$workdir/editor.log"; exit 1; }
         awk -v m="$note" 'BEGIN { exit !(m > 0.8) }' || { echo "no note shown"; exit 1; }
+        ;;
     k1_editor|k3_editor|k5_editor|k5_v1_editor)
         # The K editor's pictures make the screen below the title row far from uniform, and the
         # channel row (its lit channel) is there.
@@ -327,6 +328,7 @@ case "$case_name" in
             fi
         done
         echo "no K editor within 30 s"; cat "$workdir/editor.log"; exit 1
+        ;;
     bluetooth)
         # Window coordinates: the editor lies under the 33-pixel title row.
         box_pixel() { convert "$artefacts/$1.png" -format "%[hex:p{80,573}]" info: | cut -c1-6; }
@@ -377,6 +379,7 @@ case "$case_name" in
         sleep 1
         "gui_check_$case_name"
         exit $?
+        ;;
     presets)
         for _ in $(seq 1 150); do
             sleep 0.2
