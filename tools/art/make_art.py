@@ -33,6 +33,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from art_common import (CLEAR, GRAPHITE, GREEN_OUTLINE, LANGUAGES, MINT, MINT_LIGHT, PANEL_EDGE,  # noqa: E402
                         SLATE, STATES, TEXT_GREY, WHITE, canvas, centred_text, supersampled,
                         translations)
+import drumloop_art  # noqa: E402
 import editor_art  # noqa: E402
 
 # ---------------------------------------------------------------- drawing functions (shell)
@@ -279,7 +280,7 @@ SHELL = [
     ("bluetooth_save", (170, 80), box_button("Save"), "language_states_lower"),
 ]
 
-SCREENS = {"shell": SHELL, "editor": editor_art.EDITOR}
+SCREENS = {"shell": SHELL, "editor": editor_art.EDITOR, "drumloop": drumloop_art.DRUMLOOP}
 
 # Pictures that live outside resources/images (desktop integration).
 EXTRA = [(ROOT / "packaging" / "dravoneditor.png", (256, 256), app_icon)]
