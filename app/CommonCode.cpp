@@ -138,6 +138,10 @@ void CommonCode::closeSecondPanel()
 
 void CommonCode::showGlobalTips (juce::Component* target, const juce::String& text, int placement)
 {
+    // Without a screen (a headless run) a bubble has no monitor area to be placed in.
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+        return;
+
     if (currentTip != nullptr && currentTip->getTargetComponent() != target)
         currentTip.reset();
 
