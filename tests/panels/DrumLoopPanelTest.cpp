@@ -314,6 +314,27 @@ TEST_F (DrumLoopPanelTest, PlayReportedByTheDeviceBlinksTheMainButton)
     EXPECT_TRUE (panel->tempoLabel->isEditableOnSingleClick());
 }
 
+TEST_F (DrumLoopPanelTest, WithAutoRecordTheLooperWaitsThenRecords)
+{
+    open (sim::ModelCode::K1);
+    connection->amp().withState ([] (sim::AmpState& s) { s.loop[1] = 0; return 0; });
+    setLoop ({ 20, 0, 0, 0 });
+    panel->autoRecordToggle->triggerClick();
+    pumpMessages (5);
+    ASSERT_TRUE (connection->settle());
+
+    panel->buttonClicked (panel->loopMainButton.get());
+    ASSERT_TRUE (pumpUntil ([&] { return panel->loopMainLabel->getText() == "WAIT REC"; }));
+    EXPECT_EQ (panel->loopMainButton->getNormalImage(), CommonCode::getImageFromMemory ("UI_Loop_Button_WaitRec_png"));
+    EXPECT_FALSE (panel->drumOnButton->isEnabled());
+
+    // The amp starts recording by itself once it hears the guitar.
+    ASSERT_TRUE (pumpUntil ([&] { return store().getBlockByte (DeviceStateStore::Block::loop, 1) == 1; }, 5000));
+    pumpMessages (5);
+    EXPECT_EQ (panel->loopMainLabel->getText(), "REC");
+    EXPECT_TRUE (panel->isBlinking());
+}
+
 TEST_F (DrumLoopPanelTest, RecordingAndWaitingLockTheDrumSwitchOnEveryModel)
 {
     for (auto model : { sim::ModelCode::R6, sim::ModelCode::J4, sim::ModelCode::K5_V1 })

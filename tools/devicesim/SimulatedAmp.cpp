@@ -73,6 +73,7 @@ void SimulatedAmp::receiveFromEditor (const Bytes& message)
 
     std::vector<Bytes> replies;
     core.receive (message, replies);
+    startRecordingWhenArmed (replies);
     answer (std::move (replies));
 }
 
