@@ -8,6 +8,7 @@
 #   zh_TW      LANGUAGE=zh_TW: screenshot of the overlay in traditional Chinese
 #   quit       DRAVON_SIMULATE=R9: once connected, the close button ends the program cleanly (exit 0)
 #   editor     DRAVON_SIMULATE=R9: screenshot of the R9 editor once the first preset is shown
+#   drumloop   DRAVON_SIMULATE=R9: the drum button opens the drum and loop panel (grey box, veil)
 #   gtest      <editor> is a GoogleTest program: run its window cases (WindowTest.*) on the display
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
@@ -54,7 +55,7 @@ if [ "$case_name" = gtest ]; then
 fi
 env_vars=(DISPLAY="$display" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 DRAVON_SIMULATE=)
 case "$case_name" in
-    simulate|quit|editor) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    simulate|quit|editor|drumloop) env_vars+=(DRAVON_SIMULATE=R9) ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
 esac
@@ -143,6 +144,30 @@ case "$case_name" in
         editor_pid=""
         echo "exit status $status"
         [ "$status" -eq 0 ] || { cat "$workdir/editor.log"; exit 1; }
+        ;;
+    drumloop)
+        for _ in $(seq 1 150); do
+            sleep 0.2
+            shot drumloop-before
+            [ "$(title_pixel drumloop-before)" = "41484D" ] && break
+        done
+        sleep 1
+        shot drumloop-before
+        # The drum button sits at the editor's top right, below the 33-pixel title row.
+        DISPLAY="$display" xdotool mousemove --window "$window" 884 63 click 1
+        pixel_at() { convert "$artefacts/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+        for _ in $(seq 1 50); do
+            sleep 0.1
+            shot r9-drumloop
+            # The panel's grey box, right of the looper buttons (editor 940, 240).
+            [ "$(pixel_at r9-drumloop 940 273)" = "757575" ] && break
+        done
+        box=$(pixel_at r9-drumloop 940 273)
+        before=$(pixel_at drumloop-before 300 433)
+        veiled=$(pixel_at r9-drumloop 300 433)
+        echo "box $box, editor at (300, 400) $before before and $veiled under the panel"
+        [ "$box" = "757575" ] || { echo "no drum and loop panel"; cat "$workdir/editor.log"; exit 1; }
+        [ "$before" != "$veiled" ] || { echo "the editor is not veiled"; exit 1; }
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;
 esac
