@@ -64,6 +64,8 @@ public:
     void buttonClicked (juce::Button*) override;
 
     bool isBlinking() const noexcept { return isTimerRunning(); }
+    // One blink of the main looper button (every 800 ms while the looper runs).
+    void timerCallback() override;
 
     const dravon::drumloop::Traits& getTraits() const noexcept { return traits; }
 
@@ -118,7 +120,6 @@ private:
     int controllerAt (int slot) const;
     void sendController (int slot, int value) const;
 
-    void timerCallback() override;
     void refresh();
     void deviceController (int controller, int value);
     void keyPressed (int keyCode);
