@@ -2,6 +2,8 @@
 #include "DrumLoopPanelTestSupport.h"
 
 #include "app/CommonCode.h"
+#include "app/EmbeddedFonts.h"
+#include "app/LanguageManager.h"
 #include "panels/drumloop/ZavDrumLoopPanels.h"
 #include "protocol/ZavMidiTransmissionK5.h"
 
@@ -402,6 +404,29 @@ TEST_F (DrumLoopPanelTest, J4CaptionsStayInEnglishExceptWhereItTranslates)
     EXPECT_EQ (panel->loopMainLabel->getText(), "PLAY");
     EXPECT_EQ (panel->loopUndoLabel->getText(), "U-t");
     juce::LocalisedStrings::setCurrentMappings (nullptr);
+}
+
+TEST_F (DrumLoopPanelTest, InChineseTheVisibleLooperCaptionsTakeTheChineseFace)
+{
+    auto* languages = LanguageManager::GetInstancePtr();
+    languages->setType (LanguageSimplifiedChinese);
+    for (auto model : { sim::ModelCode::R9, sim::ModelCode::K3, sim::ModelCode::R6 })
+    {
+        SCOPED_TRACE (nameOf (model).toStdString());
+        auto made = panels::makeDrumLoopPanel (deviceIdOf (model));
+        auto* p = dynamic_cast<ZavDrumLoopPanelBase*> (made.get());
+        ASSERT_NE (p, nullptr);
+        const bool visibleLooper = model != sim::ModelCode::R6;
+        EXPECT_EQ (p->loopStopLabel->getFont().getTypefaceName() == dravon::EmbeddedFonts::cjkFamily, visibleLooper);
+        EXPECT_EQ (p->loopStopLabel->getText(), juce::translate ("STOP"));
+        EXPECT_NE (p->loopStopLabel->getText(), "STOP");
+        EXPECT_EQ (p->tapButton->suffix, "_CN_png");
+        EXPECT_EQ (languages->isRegistered (p->loopTitleLabel.get()), visibleLooper);
+        EXPECT_EQ (p->loopLevelTitleLabel->getText(), juce::translate (visibleLooper ? "LEVEL" : "LEVEL:"));
+        if (p->autoRecordToggle != nullptr)
+            EXPECT_EQ (p->autoRecordToggle->getBounds().getWidth(), 230);
+    }
+    languages->setType (LanguageEnglish);
 }
 
 TEST_F (DrumLoopPanelTest, PanelsTakeTheirModelsSizeAndKeepTheTapButton)
