@@ -122,7 +122,7 @@ private:
 
     void refresh();
     void deviceController (int controller, int value);
-    void keyPressed (int keyCode);
+    void handleKey (int keyCode);
     void updateDrumEnable();
     void updateLoopState();
     void showStyleName();

@@ -296,7 +296,7 @@ void ZavDrumLoopPanelBase::handleNotification (int id, void* data, int size)
             return;
         int keyCode = 0;
         std::memcpy (&keyCode, data, sizeof (keyCode));
-        keyPressed (keyCode);
+        handleKey (keyCode);
     }
 }
 
@@ -351,7 +351,7 @@ void ZavDrumLoopPanelBase::deviceController (int controller, int value)
         autoRecordToggle->setToggleState (loopByte (autoRecordByte) != 0, juce::dontSendNotification);
 }
 
-void ZavDrumLoopPanelBase::keyPressed (int keyCode)
+void ZavDrumLoopPanelBase::handleKey (int keyCode)
 {
     // While the looper is idle every key sends the tempo again, the arrows a step up or down.
     if (loopByte (looperStateByte) == 0)
