@@ -36,7 +36,7 @@ TEST_F (DrumLoopInR9Editor, TheDrumButtonOpensTheModelsPanelAtTheEditorsSize)
         ASSERT_NE (editor, nullptr);
 
         editor->drumLoopButton->triggerClick();
-        pumpMessages (5);
+        ASSERT_TRUE (pumpUntil ([&] { return editor->getPanel (drumLoopPanel) != nullptr; }));
         auto* shown = editor->getPanel (drumLoopPanel);
         ASSERT_NE (shown, nullptr);
         EXPECT_EQ (dynamic_cast<ZavDrumLoopPanelR9*> (shown) != nullptr, model == sim::ModelCode::R9);
@@ -44,7 +44,7 @@ TEST_F (DrumLoopInR9Editor, TheDrumButtonOpensTheModelsPanelAtTheEditorsSize)
         EXPECT_EQ (shown->getBounds(), editor->getLocalBounds());
 
         editor->drumLoopButton->triggerClick();
-        pumpMessages (5);
+        EXPECT_TRUE (pumpUntil ([&] { return editor->getPanel (drumLoopPanel) == nullptr; }));
         EXPECT_EQ (editor->getPanel (drumLoopPanel), nullptr);
         connection.reset();
     }
@@ -55,7 +55,7 @@ TEST_F (DrumLoopInR9Editor, AReleaseOutsideTheBoxClosesThePanelAndSendsNothing)
     auto* editor = editorFor (sim::ModelCode::R9);
     ASSERT_NE (editor, nullptr);
     editor->drumLoopButton->triggerClick();
-    pumpMessages (5);
+    ASSERT_TRUE (pumpUntil ([&] { return editor->getPanel (drumLoopPanel) != nullptr; }));
     auto* shown = editor->getPanel (drumLoopPanel);
     ASSERT_NE (shown, nullptr);
 

@@ -94,8 +94,7 @@ TEST_F (DrumLoopPanelTest, AutoRecordWritesTheLoopBlockInTheK5Framing)
         EXPECT_FALSE (panel->autoRecordToggle->getToggleState());
 
         const auto from = mark();
-        panel->autoRecordToggle->triggerClick();
-        pumpMessages (5);
+        clickToggle (*panel->autoRecordToggle);
         const auto sent = sentSince (from);
         ASSERT_EQ (sent.size(), 1u);
         const Bytes first { 0xF0, 0x43, 0x58, 0x70, 0x18, 0x01, 0x14, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF7 };
@@ -126,8 +125,7 @@ TEST_F (DrumLoopPanelTest, AutoRecordOnK1K3AndR9AndNoneOnTheOthers)
         {
             EXPECT_EQ (panel->autoRecordToggle->getBounds(), juce::Rectangle<int> (690, model == sim::ModelCode::R9 ? 175 : 173, 230, 20));
             const auto from = mark();
-            panel->autoRecordToggle->triggerClick();
-            pumpMessages (5);
+            clickToggle (*panel->autoRecordToggle);
             EXPECT_EQ (sentSince (from), std::vector<Bytes> { on });
 
             // The device's auto-record controller shows the stored setting and sends nothing.
@@ -321,8 +319,7 @@ TEST_F (DrumLoopPanelTest, WithAutoRecordTheLooperWaitsThenRecords)
     open (sim::ModelCode::K1);
     connection->amp().withState ([] (sim::AmpState& s) { s.loop[1] = 0; return 0; });
     setLoop ({ 20, 0, 0, 0 });
-    panel->autoRecordToggle->triggerClick();
-    pumpMessages (5);
+    clickToggle (*panel->autoRecordToggle);
     ASSERT_TRUE (connection->settle());
 
     panel->buttonClicked (panel->loopMainButton.get());

@@ -103,8 +103,21 @@ protected:
 
     void pressKey (int keyCode)
     {
+        const auto looperCommand = [] (const Bytes& m) { return m.size() == 3 && m[0] == 0xB0 && m[1] == 0x51; };
+        const int commandsBefore = connection->amp().countReceived (looperCommand);
         juce::ZavMessageManager::postNotification (NotifyKeyPressed, &keyCode, (int) sizeof (keyCode));
-        pumpMessages (5); // the space key's click arrives through the message loop
+
+        // The space key's click of the main looper button arrives through the message loop.
+        if (keyCode == juce::KeyPress::spaceKey)
+            EXPECT_TRUE (pumpUntil ([&] { return connection->amp().countReceived (looperCommand) > commandsBefore; }));
+    }
+
+    // A click that arrives through the message loop, as a mouse click would.
+    static void clickToggle (juce::Button& toggle)
+    {
+        const bool before = toggle.getToggleState();
+        toggle.triggerClick();
+        EXPECT_TRUE (pumpUntil ([&] { return toggle.getToggleState() != before; }));
     }
 
     sim::ModelCode code = sim::ModelCode::R9;
