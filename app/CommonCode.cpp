@@ -138,7 +138,9 @@ void CommonCode::closeSecondPanel()
 
 void CommonCode::showGlobalTips (juce::Component* target, const juce::String& text, int placement)
 {
-    if (currentTip != nullptr && currentTip->getTargetComponent() != target)
+    // A tip is reused only for the same target and while it is still shown: the window that
+    // hosted it may be gone, and a new control may then sit at the old target's address.
+    if (currentTip != nullptr && (currentTip->getTargetComponent() != target || currentTip->getParentComponent() == nullptr))
         currentTip.reset();
 
     if (currentTip == nullptr)

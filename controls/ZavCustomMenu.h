@@ -19,6 +19,7 @@ public:
         const juce::Font& getItemFont() const noexcept { return itemFont; }
         const juce::Font& getTickedItemFont() const noexcept { return tickedItemFont; }
         int getCornerSize() const noexcept { return cornerSize; }
+        void setCornerSize (int newCornerSize) noexcept { cornerSize = newCornerSize; }
 
         void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
         void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator,

@@ -32,6 +32,8 @@ class PresetButtonBank;
     pieces do the chain strip (ChainStrip), the knob row (ParameterRow) and the channel buttons
     (PresetButtonBank). Message thread only. Building the editor sends nothing and writes nothing.
 */
+class ZavEQParameterPanelBase;
+
 class KLineEditor : public ZavMainEditorBase,
                     public ZavKnob::Listener,
                     public ZavFaderComponent::Listener,
@@ -129,7 +131,9 @@ private:
     void layOutSidePanels();
     // Hands the EQ type (0 six-band, 2 ten-band) to the open EQ panel; the EQ panel is wired in
     // here once it exists.
+    // Shows EQ layout type `eqLayoutType` in the open EQ panel (0 six bands, 2 ten bands).
     void updateEQPanelInfo (int eqLayoutType);
+    ZavEQParameterPanelBase* eqPanel() const;
 
     const KEditorTraits& traits;
     juce::Font boldFont, plainFont;
@@ -137,7 +141,6 @@ private:
     juce::uint8 currentType = 1;
     int bannerPicture = 0;
     int titlePicture = 0;
-    int eqPanelType = 0; // the EQ layout type last handed to the EQ panel
 
 public:
     //==============================================================================

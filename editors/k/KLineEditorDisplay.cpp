@@ -1,4 +1,5 @@
 #include "editors/k/KLineEditor.h"
+#include "panels/eq/ZavEQParameterPanelBase.h"
 
 #include "app/CommonCode.h"
 #include "app/EmbeddedImages.h"
@@ -185,15 +186,20 @@ void KLineEditor::layOutSidePanels()
 {
     fitSidePanelsToEditor();
 
-    if (getPanel (eqParameterPanel) != nullptr)
-        updateEQPanelInfo (eqPanelType);
+    // The EQ panel spreads its bands out for the new width (this sends nothing).
+    if (auto* eq = eqPanel())
+        eq->updateInfo (eq->getEQType());
+}
+
+ZavEQParameterPanelBase* KLineEditor::eqPanel() const
+{
+    return dynamic_cast<ZavEQParameterPanelBase*> (getPanel (eqParameterPanel));
 }
 
 void KLineEditor::updateEQPanelInfo (int eqLayoutType)
 {
-    // 1 (an older numbering) reads as ten bands.
-    eqPanelType = eqLayoutType == 1 ? 2 : eqLayoutType;
-    // The EQ panel takes its layout type here (its updateInfo) once it exists.
+    if (auto* eq = eqPanel())
+        eq->updateInfo ((unsigned char) juce::jlimit (0, 255, eqLayoutType));
 }
 
 //==============================================================================

@@ -262,6 +262,19 @@ TEST (AmpCoreWrites, LooperButtonsAreAnsweredWithTheNewLooperState)
     }
 }
 
+TEST (AmpCoreWrites, WithAutoRecordTheMainButtonArmsTheLooper)
+{
+    auto core = makeCore (ModelCode::K3);
+    send (core, hex ("B0 6B 01")); // auto-record on
+    EXPECT_EQ (send (core, hex ("B0 51 01")), (std::vector<Bytes> { hex ("B0 51 09") }));
+    EXPECT_EQ (send (core, hex ("B0 51 01")), (std::vector<Bytes> { hex ("B0 51 00") })) << "pressed again: disarmed";
+    send (core, hex ("B0 51 01"));
+    EXPECT_EQ (send (core, hex ("B0 51 02")), (std::vector<Bytes> { hex ("B0 51 00") })) << "stop disarms too";
+
+    send (core, hex ("B0 6B 00"));
+    EXPECT_EQ (send (core, hex ("B0 51 01")), (std::vector<Bytes> { hex ("B0 51 01") })) << "normal recording starts at once";
+}
+
 TEST (AmpCoreWrites, MessagesFromTheAmpChangeItsOwnState)
 {
     auto core = makeCore (ModelCode::J7);

@@ -179,6 +179,34 @@ TEST_F (SimulatedAmpTest, InputFromTheAmpIsSentAndChangesItsState)
     EXPECT_EQ (amp->withState ([] (AmpState& st) { return st.stored[3][1]; }), s.stored[3][1]);
 }
 
+TEST_F (SimulatedAmpTest, AnArmedLooperStartsRecordingByItself)
+{
+    start (ModelCode::R9);
+    toAmp (hex ("B0 6B 01"));
+    toAmp (hex ("B0 51 01"));
+    ASSERT_TRUE (editorGets (1));
+    EXPECT_EQ (editor.received()[0], hex ("B0 51 09"));
+    EXPECT_FALSE (amp->isIdle()) << "the start is still to come";
+
+    const auto armedAt = juce::Time::getMillisecondCounter();
+    ASSERT_TRUE (editorGets (2, 5000));
+    EXPECT_GE (juce::Time::getMillisecondCounter() - armedAt, (juce::uint32) SimulatedAmp::autoRecordStartMs - 200);
+    EXPECT_EQ (editor.received()[1], hex ("B0 51 01"));
+    EXPECT_EQ (amp->stateSnapshot().loop[1], 1);
+}
+
+TEST_F (SimulatedAmpTest, ADisarmedLooperDoesNotStartRecording)
+{
+    start (ModelCode::K1);
+    toAmp (hex ("B0 6B 01"));
+    toAmp (hex ("B0 51 01"));
+    toAmp (hex ("B0 51 04")); // clear
+    ASSERT_TRUE (editorGets (2));
+    ASSERT_TRUE (dravon::test::pumpUntil ([&] { return amp->isIdle(); }, 5000));
+    EXPECT_EQ (editor.count(), 2u);
+    EXPECT_EQ (amp->stateSnapshot().loop[1], 0);
+}
+
 TEST_F (SimulatedAmpTest, TunerReadingsUseTheModelsControllers)
 {
     start (ModelCode::R9);

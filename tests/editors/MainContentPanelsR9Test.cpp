@@ -200,12 +200,13 @@ TEST_F (MainContentPanelsR9, FirmwareTooOldOpensTheVersionPanelOnTopAndASecondOn
     EXPECT_FALSE (editor->isAnyPanelOpen());
 }
 
-// Without stand-ins the panels of the other subsystems do not exist yet: their buttons open nothing.
+// Without stand-ins the panels of the other subsystems do not exist yet: their buttons open nothing
+// (the drum and loop panel exists: DrumLoopEditorTest).
 TEST_F (MainContentPanelsR9, MissingPanelsOpenNothingAndSendNothing)
 {
     factory.reset();
     const auto before = sentCount();
-    for (auto* b : { editor->drumLoopButton.get(), editor->settingsButton.get() })
+    for (auto* b : { editor->settingsButton.get() })
         click (*b);
     ASSERT_TRUE (connection->settle());
     EXPECT_FALSE (editor->isAnyPanelOpen());

@@ -20,6 +20,7 @@
 #              editor), Cancel closes it, the export button opens the export panel
 #   bluetooth  DRAVON_SIMULATE=R9: the Bluetooth button opens the R9 Bluetooth panel (screenshot); a
 #              click inside its grey box keeps it, a click on the dimmed area closes it
+#   drumloop   DRAVON_SIMULATE=R9: the drum button opens the drum and loop panel (grey box, veil)
 #   gtest      <editor> is a GoogleTest program: run its window cases (WindowTest.*) on the display
 #   menu_repaint  DRAVON_SIMULATE=R9: choose a cabinet from its menu without moving the mouse after;
 #              the area the menu covered matches a fresh screenshot, the name box is not left in
@@ -71,7 +72,7 @@ if [ "$case_name" = gtest ]; then
 fi
 env_vars=(DISPLAY="$display" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 DRAVON_SIMULATE=)
 case "$case_name" in
-    simulate|quit|editor|eq|menu_repaint|scale_title|tuner|presets|bluetooth) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    simulate|quit|editor|eq|menu_repaint|scale_title|tuner|presets|bluetooth|drumloop) env_vars+=(DRAVON_SIMULATE=R9) ;;
     editor_J7) env_vars+=(DRAVON_SIMULATE=J7) ;;
     editor_J4) env_vars+=(DRAVON_SIMULATE=J4) ;;
     k1_editor) env_vars+=(DRAVON_SIMULATE=K1) ;;
@@ -405,6 +406,30 @@ case "$case_name" in
         DISPLAY="$display" xdotool mousemove --window "$window" 755 194 click 1
         await presets-export 350 593 is 757575 || { echo "no export box"; exit 1; }
         echo "reset-all and export panels shown and closed"
+        ;;
+    drumloop)
+        for _ in $(seq 1 150); do
+            sleep 0.2
+            shot drumloop-before
+            [ "$(title_pixel drumloop-before)" = "41484D" ] && break
+        done
+        sleep 1
+        shot drumloop-before
+        # The drum button sits at the editor's top right, below the 33-pixel title row.
+        DISPLAY="$display" xdotool mousemove --window "$window" 884 63 click 1
+        pixel_at() { convert "$artefacts/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+        for _ in $(seq 1 50); do
+            sleep 0.1
+            shot r9-drumloop
+            # The panel's grey box, right of the looper buttons (editor 940, 240).
+            [ "$(pixel_at r9-drumloop 940 273)" = "757575" ] && break
+        done
+        box=$(pixel_at r9-drumloop 940 273)
+        before=$(pixel_at drumloop-before 300 433)
+        veiled=$(pixel_at r9-drumloop 300 433)
+        echo "box $box, editor at (300, 400) $before before and $veiled under the panel"
+        [ "$box" = "757575" ] || { echo "no drum and loop panel"; cat "$workdir/editor.log"; exit 1; }
+        [ "$before" != "$veiled" ] || { echo "the editor is not veiled"; exit 1; }
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;
 esac

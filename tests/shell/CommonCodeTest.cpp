@@ -221,6 +221,28 @@ TEST_F (CommonCodeTest, OneBubbleTipFollowsTheLastCallAndGoesAfterASecond)
     EXPECT_EQ (window.getNumChildComponents(), 2);
 }
 
+TEST_F (CommonCodeTest, ATipWhoseWindowWentIsMadeAgainInTheTargetsNewWindow)
+{
+    juce::Component knob;
+    knob.setBounds (100, 100, 40, 40);
+    auto first = std::make_unique<juce::Component>();
+    first->setSize (400, 300);
+    first->addAndMakeVisible (knob);
+    common().showGlobalTips (&knob, "5", 1);
+    ASSERT_NE (common().getCurrentTip(), nullptr);
+
+    // The window closes (a side panel deleted while its tip shows); the control lives on elsewhere.
+    first.reset();
+    juce::Component second;
+    second.setSize (400, 300);
+    second.addAndMakeVisible (knob);
+    common().showGlobalTips (&knob, "6", 1);
+    ASSERT_NE (common().getCurrentTip(), nullptr);
+    EXPECT_EQ (common().getCurrentTip()->getParentComponent(), &second);
+    EXPECT_EQ (common().getCurrentTip()->getTipText(), "6");
+    common().hideGlobalTips();
+}
+
 TEST_F (CommonCodeTest, EmptyTipHasTheSmallestContentAndATopLevelTargetHostsItsOwnTip)
 {
     juce::Component lonely;

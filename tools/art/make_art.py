@@ -33,6 +33,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from art_common import (CLEAR, GRAPHITE, GREEN_OUTLINE, LANGUAGES, MINT, MINT_LIGHT, PANEL_EDGE,  # noqa: E402
                         SLATE, STATES, TEXT_GREY, WHITE, canvas, centred_text, supersampled,
                         translations)
+import drumloop_art  # noqa: E402
 import editor_art  # noqa: E402
 import eq_art  # noqa: E402
 import jeditors_art  # noqa: E402
@@ -286,6 +287,7 @@ SHELL = [
 ]
 
 SCREENS = {"shell": SHELL, "editor": editor_art.EDITOR}
+SCREENS["drumloop"] = drumloop_art.DRUMLOOP
 SCREENS["bluetooth"] = bluetooth_art.BLUETOOTH
 SCREENS["presets"] = presets_art.PRESETS
 SCREENS["keditor"] = keditor_art.KEDITOR

@@ -19,7 +19,9 @@
 //   writes (dir 01)             03 acknowledgements: 0B 8 (slot), 09 8 (slot), 1B/1C 8 (group),
 //                               10 15 (packed slot and offset echoed), 75 15 (action and group),
 //                               14/18/19/6F 7; 16 01 is answered 16 02 <slot> (15); 0D 01 has no answer
-//   C0 p, B0 cc v               applied, no answer (a looper button is answered with B0 51 <state>)
+//   C0 p, B0 cc v               applied, no answer (a looper button is answered with B0 51 <state>;
+//                               with auto-record on, main arms the looper: 09, and SimulatedAmp
+//                               starts the recording, 01, by itself a moment later)
 // Slots, offsets and groups the device does not have get no answer and change nothing.
 //
 // The K line (AmpCoreK.cpp) has no IR commands (09, 10, 16) and adds: sticky read 5F 00 (reply

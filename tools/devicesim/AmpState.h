@@ -27,6 +27,7 @@ enum class LooperState : std::uint8_t
     playing = 0x02,
     overdubbing = 0x03,
     stopped = 0x04,
+    waitingToRecord = 0x09,   // auto-record: armed, recording starts with the first notes
     playingUndo = 0x12,
     playingRedo = 0x22
 };

@@ -68,7 +68,7 @@ std::optional<std::uint8_t> presetValueOfController (const AmpState& state, cons
     return state.current[static_cast<std::size_t> (byte)];
 }
 
-std::uint8_t nextLooperState (std::uint8_t current, int command)
+std::uint8_t nextLooperState (std::uint8_t current, int command, bool autoRecord)
 {
     using L = LooperState;
     const auto s = static_cast<L> (current);
@@ -77,7 +77,8 @@ std::uint8_t nextLooperState (std::uint8_t current, int command)
         case 1: // record, then play, then overdub, then play with undo offered
             switch (s)
             {
-                case L::idle: return static_cast<std::uint8_t> (L::recording);
+                case L::idle: return static_cast<std::uint8_t> (autoRecord ? L::waitingToRecord : L::recording);
+                case L::waitingToRecord: return static_cast<std::uint8_t> (L::idle); // disarmed
                 case L::recording: return static_cast<std::uint8_t> (L::playing);
                 case L::playing: return static_cast<std::uint8_t> (L::overdubbing);
                 case L::overdubbing: return static_cast<std::uint8_t> (L::playingUndo);
@@ -87,6 +88,8 @@ std::uint8_t nextLooperState (std::uint8_t current, int command)
             }
             return current;
         case 2:
+            if (s == L::waitingToRecord)
+                return static_cast<std::uint8_t> (L::idle);
             return s == L::idle ? current : static_cast<std::uint8_t> (L::stopped);
         case 4:
             return static_cast<std::uint8_t> (L::idle);
@@ -124,7 +127,7 @@ std::optional<std::uint8_t> applyController (AmpState& state, const ModelTraits&
             state.loop[1] = v;
             return std::nullopt;
         }
-        const auto next = nextLooperState (state.loop[1], v);
+        const auto next = nextLooperState (state.loop[1], v, state.loop[2] != 0);
         if (next == state.loop[1])
             return std::nullopt;
         state.loop[1] = next;

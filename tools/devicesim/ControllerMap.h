@@ -23,5 +23,6 @@ std::optional<std::uint8_t> applyController (AmpState& state, const ModelTraits&
 std::optional<std::uint8_t> presetValueOfController (const AmpState& state, const ModelTraits& model, int cc);
 
 // The looper's answer to a button code from the editor (1 main, 2 stop, 4 clear, 8 undo/redo).
-std::uint8_t nextLooperState (std::uint8_t current, int command);
+// With auto-record on, the main button arms the looper (waiting to record) instead of recording.
+std::uint8_t nextLooperState (std::uint8_t current, int command, bool autoRecord = false);
 } // namespace dravon::sim

@@ -78,6 +78,7 @@ void SimulatedAmp::receiveFromEditor (const Bytes& message)
     core.receive (message, replies);
     if (tunerPlayer != nullptr)
         tunerPlayer->follow (core.state().tuner[0] != 0);
+    startRecordingWhenArmed (replies);
     answer (std::move (replies));
 }
 

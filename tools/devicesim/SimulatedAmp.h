@@ -105,6 +105,10 @@ public:
 
     void setReplyDelay (int milliseconds);
 
+    // An armed looper (auto-record on, main button pressed: waiting to record) starts recording
+    // this long afterwards, as the player's first notes would start it, and reports it.
+    static constexpr int autoRecordStartMs = 1200;
+
     // Starts playing `steps` now (times counted from this call); the script given in the options
     // is started by the first current-preset reply instead.
     void playScript (const std::vector<ScriptStep>& steps);
@@ -134,6 +138,7 @@ private:
     void answer (std::vector<Bytes> replies);
     void dispatch (const Bytes& message);
     void dispatchOwn (const Bytes& message);
+    void startRecordingWhenArmed (const std::vector<Bytes>& replies);
     void startScript (const std::vector<ScriptStep>& steps);
     void record (TrafficDirection direction, const Bytes& message);
     void reportTuner (const TunerReading& reading);
