@@ -1,6 +1,7 @@
 #include "app/CommonCode.h"
 
 #include "app/EmbeddedImages.h"
+#include "app/MainWindow.h"
 #include "app/ZavPanelHost.h"
 #include "app/ZavTipsComponent.h"
 #include "controls/ZavToggleLanguage.h"
@@ -110,6 +111,18 @@ void CommonCode::showPresetProgressPanel (short count, ZavPresetProgressPanel::T
     progressPanel = std::move (panel);
 }
 
+void CommonCode::showTopPanel (std::unique_ptr<juce::Component> panel)
+{
+    closePresetProgressPanel();
+
+    auto* editor = parentComponent.getComponent();
+    if (editor == nullptr || panel == nullptr)
+        return;
+
+    editor->addAndMakeVisible (panel.get());
+    progressPanel = std::move (panel);
+}
+
 ZavPresetProgressPanel* CommonCode::getPresetProgressPanel() const noexcept
 {
     return dynamic_cast<ZavPresetProgressPanel*> (progressPanel.get());
@@ -130,6 +143,11 @@ void CommonCode::closePresetProgressPanel()
     progressPanel.reset();
 }
 
+juce::ZAV_MIDI_IO::Listener* CommonCode::getMainWindowPortListener() const
+{
+    return getMainWindow();
+}
+
 void CommonCode::closeSecondPanel()
 {
     if (auto* host = dynamic_cast<ZavPanelHost*> (parentComponent.getComponent()))
@@ -138,7 +156,9 @@ void CommonCode::closeSecondPanel()
 
 void CommonCode::showGlobalTips (juce::Component* target, const juce::String& text, int placement)
 {
-    if (currentTip != nullptr && currentTip->getTargetComponent() != target)
+    // A tip whose window went away (an editor replaced) is stale even if a new target now lives
+    // at the old one's address.
+    if (currentTip != nullptr && (currentTip->getTargetComponent() != target || currentTip->getParentComponent() == nullptr))
         currentTip.reset();
 
     if (currentTip == nullptr)

@@ -115,7 +115,9 @@ void MainContentComponent::togglePanel (SidePanelKind kind)
 
 bool MainContentComponent::openPanel (SidePanelKind kind, const juce::File& file)
 {
-    auto panel = SidePanels::make (kind, r9editor::deviceId(), file);
+    // The settings panel opens without a device too, for the model this editor shows.
+    const auto id = kind == settingPanel ? getModelDeviceId() : r9editor::deviceId();
+    auto panel = SidePanels::make (kind, id, file);
     if (panel == nullptr)
         return false;
 

@@ -34,6 +34,7 @@ from art_common import (CLEAR, GRAPHITE, GREEN_OUTLINE, LANGUAGES, MINT, MINT_LI
                         SLATE, STATES, TEXT_GREY, WHITE, canvas, centred_text, supersampled,
                         translations)
 import editor_art  # noqa: E402
+import settings_art  # noqa: E402
 
 # ---------------------------------------------------------------- drawing functions (shell)
 
@@ -279,7 +280,7 @@ SHELL = [
     ("bluetooth_save", (170, 80), box_button("Save"), "language_states_lower"),
 ]
 
-SCREENS = {"shell": SHELL, "editor": editor_art.EDITOR}
+SCREENS = {"shell": SHELL, "editor": editor_art.EDITOR, "settings": settings_art.SETTINGS}
 
 # Pictures that live outside resources/images (desktop integration).
 EXTRA = [(ROOT / "packaging" / "dravoneditor.png", (256, 256), app_icon)]
