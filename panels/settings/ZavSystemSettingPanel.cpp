@@ -14,7 +14,7 @@ constexpr juce::uint32 veilColour = 0x70000000;
 constexpr juce::uint32 frameColour = 0xFF757575;
 constexpr juce::uint32 lineColour = 0xFFDDDDDD;
 
-struct LabelSpec
+struct LabelSetup
 {
     Child child;
     const char* name; // the translation key; empty for the two value readouts
@@ -23,7 +23,7 @@ struct LabelSpec
     bool bold;
 };
 
-const LabelSpec labelSpecs[] {
+const LabelSetup labelSetups[] {
     { Child::titleLabel,           "Settings",        "Settings",        juce::Justification::centred,      true },
     { Child::routingModeLabel,     "Routing Mode",    "Routing Mode",    juce::Justification::centredLeft,  true },
     { Child::normalLabel,          "Normal",          "Normal",          juce::Justification::centredLeft,  true },
@@ -49,11 +49,11 @@ const LabelSpec labelSpecs[] {
     { Child::stickyOffLabel,       "Sticky Off",      "Off",             juce::Justification::centredLeft,  false },
 };
 
-const LabelSpec* findLabelSpec (Child child)
+const LabelSetup* findLabelSetup (Child child)
 {
-    for (const auto& spec : labelSpecs)
-        if (spec.child == child)
-            return &spec;
+    for (const auto& setup : labelSetups)
+        if (setup.child == child)
+            return &setup;
     return nullptr;
 }
 
@@ -137,9 +137,9 @@ void ZavSystemSettingPanel::createChild (Child which)
 {
     juce::Component* made = nullptr;
 
-    if (const auto* spec = findLabelSpec (which))
+    if (const auto* setup = findLabelSetup (which))
     {
-        std::unique_ptr<juce::Label> label (makeLabel (spec->name, spec->text, spec->justification));
+        std::unique_ptr<juce::Label> label (makeLabel (setup->name, setup->text, setup->justification));
         made = label.get();
         switch (which)
         {
@@ -215,9 +215,9 @@ void ZavSystemSettingPanel::styleChildren()
     boldFont.setHeight (config.boldHeight);
     plainFont = fontPlain;
     plainFont.setHeight (config.plainHeight);
-    for (const auto& spec : labelSpecs)
-        if (auto* l = label (spec.child))
-            l->setFont (spec.bold ? boldFont : plainFont);
+    for (const auto& setup : labelSetups)
+        if (auto* l = label (setup.child))
+            l->setFont (setup.bold ? boldFont : plainFont);
 
     frameComponent->setInterceptsMouseClicks (false, false);
 
