@@ -1,6 +1,7 @@
 #include "app/CommonCode.h"
 
 #include "app/EmbeddedImages.h"
+#include "app/MainWindow.h"
 #include "app/ZavPanelHost.h"
 #include "app/ZavTipsComponent.h"
 #include "controls/ZavToggleLanguage.h"
@@ -110,6 +111,18 @@ void CommonCode::showPresetProgressPanel (short count, ZavPresetProgressPanel::T
     progressPanel = std::move (panel);
 }
 
+void CommonCode::showTopPanel (std::unique_ptr<juce::Component> panel)
+{
+    closePresetProgressPanel();
+
+    auto* editor = parentComponent.getComponent();
+    if (editor == nullptr || panel == nullptr)
+        return;
+
+    editor->addAndMakeVisible (panel.get());
+    progressPanel = std::move (panel);
+}
+
 ZavPresetProgressPanel* CommonCode::getPresetProgressPanel() const noexcept
 {
     return dynamic_cast<ZavPresetProgressPanel*> (progressPanel.get());
@@ -128,6 +141,11 @@ void CommonCode::closePresetProgressPanel()
     if (auto* parent = progressPanel->getParentComponent())
         parent->removeChildComponent (progressPanel.get());
     progressPanel.reset();
+}
+
+juce::ZAV_MIDI_IO::Listener* CommonCode::getMainWindowPortListener() const
+{
+    return getMainWindow();
 }
 
 void CommonCode::closeSecondPanel()

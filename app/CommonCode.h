@@ -20,6 +20,9 @@ public:
     CommonCode();
     ~CommonCode() override;
 
+    // The version this program shows (the application object's, and the settings panels' About).
+    static constexpr const char* applicationVersion = "2.4.3.12";
+
     // The main editor on screen. Each main editor stores itself here early in its constructor;
     // a SafePointer, so an editor deleted at a model switch is never reached afterwards.
     juce::Component::SafePointer<juce::Component> parentComponent;
@@ -45,6 +48,13 @@ public:
     // Removes and deletes the open progress panel (OK button, device lost).
     void closePresetProgressPanel();
     ZavPresetProgressPanel* getPresetProgressPanel() const noexcept;
+
+    // The one panel laid over the editor on screen and owned here (the preset progress panel or
+    // the MIDI controller list): a new one replaces the one held. The panel keeps the size it
+    // has; it is added to the editor as its last child. closeTopPanel() removes and deletes it.
+    void showTopPanel (std::unique_ptr<juce::Component> panel);
+    juce::Component* getTopPanel() const noexcept { return progressPanel.get(); }
+    void closeTopPanel() { closePresetProgressPanel(); }
     ZavHintPanel* getHintPanel() const noexcept { return dynamic_cast<ZavHintPanel*> (hintPanel.get()); }
 
     // Closes every side panel of the main editor on screen.
@@ -62,6 +72,9 @@ public:
     virtual void setLastFileChooserDirectory (juce::String path) { lastFileChooserDirectory = std::move (path); }
     virtual MainWindow* getMainWindow() const { return mainWindow; }
     virtual void setMainWindow (MainWindow* window) { mainWindow = window; }
+    // The main window as the listener a newly opened MIDI input port reports to (null before
+    // start-up has stored the window).
+    juce::ZAV_MIDI_IO::Listener* getMainWindowPortListener() const;
     virtual StandaloneFilterWindow* getStandaloneFilterWindow() const { return standaloneFilterWindow; }
     virtual void setStandaloneFilterWindow (StandaloneFilterWindow* window) { standaloneFilterWindow = window; }
 

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "app/CommonCode.h"
+
 class StandaloneFilterWindow;
 class CustomLookAndFeel;
 
@@ -15,7 +17,7 @@ public:
     ~KelpieApplication() override;
 
     const juce::String getApplicationName() override { return "DRAVONEDITOR"; }
-    const juce::String getApplicationVersion() override { return "2.4.3.12"; }
+    const juce::String getApplicationVersion() override { return CommonCode::applicationVersion; }
     bool moreThanOneInstanceAllowed() override { return true; }
 
     void initialise (const juce::String& commandLine) override;

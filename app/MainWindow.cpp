@@ -118,8 +118,7 @@ void MainWindow::enterNotConnectedState()
     postConnectionState (false);
 
     auto* common = Singleton<CommonCode>::GetInstancePtr();
-    if (common->getPresetProgressPanel() != nullptr)
-        common->closePresetProgressPanel();
+    common->closeTopPanel(); // the progress panel or the MIDI controller list
 
     Singleton<ZavMidi>::GetInstancePtr()->removeAllListeners();
     Singleton<ModelerConfig>::GetInstancePtr()->setDeviceID (DeviceIdNone);

@@ -113,7 +113,9 @@ void SignalChainEditor::togglePanel (SidePanelKind kind)
 
 bool SignalChainEditor::openPanel (SidePanelKind kind, const juce::File& file)
 {
-    auto panel = SidePanels::make (kind, access.deviceId(), file);
+    // The settings panel opens without a device too, for the model this editor shows.
+    const auto id = kind == settingPanel ? getModelDeviceId() : access.deviceId();
+    auto panel = SidePanels::make (kind, id, file);
     if (panel == nullptr)
         return false;
 

@@ -2,9 +2,12 @@
 
 #include "app/CommonCode.h"
 #include "app/ZavVersionErrorPanel.h"
+#include "editors/SidePanels.h"
+#include "model/catalogue/ModelerConfig.h"
 
 ZavMainEditorBase::ZavMainEditorBase (int width, int height, int panelKinds)
-    : sidePanels ((size_t) juce::jmax (1, panelKinds))
+    : sidePanels ((size_t) juce::jmax (1, panelKinds)),
+      modelDeviceId (Singleton<ModelerConfig>::GetInstancePtr()->getDeviceID())
 {
     // Overlays (hints, progress) and closeSecondPanel reach the editor on screen through this.
     auto* common = Singleton<CommonCode>::GetInstancePtr();
@@ -31,6 +34,13 @@ void ZavMainEditorBase::closePanel()
             removeChildComponent (panel.get());
         panel.reset();
     }
+}
+
+juce::Component* ZavMainEditorBase::openSettingPanel()
+{
+    if (getSidePanel (settingPanel) == nullptr)
+        showSidePanel (settingPanel, SidePanels::make (settingPanel, modelDeviceId, {}));
+    return getSidePanel (settingPanel);
 }
 
 void ZavMainEditorBase::handleNotification (int id, void*, int)

@@ -22,6 +22,12 @@ public:
     // Deletes every open side panel and clears its slot.
     void closePanel() override;
 
+    // The settings panel of the model this editor was built for, in the SidePanelKind slot.
+    juce::Component* openSettingPanel() override;
+
+    // The device id of the model this editor was built for (it stays when the device goes away).
+    int getModelDeviceId() const noexcept { return modelDeviceId; }
+
     void handleNotification (int id, void* data, int size) override;
 
     int getPanelKindCount() const noexcept { return (int) sidePanels.size(); }
@@ -43,6 +49,7 @@ protected:
 private:
     std::vector<std::unique_ptr<juce::Component>> sidePanels;
     juce::Component::SafePointer<juce::Component> previousEditor;
+    const int modelDeviceId;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZavMainEditorBase)
 };

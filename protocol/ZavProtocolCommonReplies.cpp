@@ -50,6 +50,7 @@ bool ZavProtocolCommon::storeBlockFromReply (const juce::MidiMessage& m, juce::u
         StoreAccess store (*this);
         if (! store || ! store->setBlock (block, bytes.data(), size))
             return false;
+        store->markReceived (block);
     }
 
     if (notification != 0)

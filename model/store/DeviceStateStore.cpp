@@ -325,6 +325,18 @@ bool DeviceStateStore::setBlock (Block block, const void* data, int size, int of
     return true;
 }
 
+void DeviceStateStore::markReceived (Block block)
+{
+    const ScopedLockType sl (lock);
+    receivedBlocks |= 1u << (int) block;
+}
+
+bool DeviceStateStore::wasReceived (Block block) const
+{
+    const ScopedLockType sl (lock);
+    return (receivedBlocks & (1u << (int) block)) != 0;
+}
+
 int DeviceStateStore::getBlockByte (Block block, int index) const
 {
     const ScopedLockType sl (lock);

@@ -102,6 +102,11 @@ public:
     int getBlockByte (Block block, int index) const;         // -1 when out of range
     bool setBlockByte (Block block, int index, juce::uint8 value);
 
+    // Whether the device's own copy of a block has arrived since init (set by the reply that
+    // stores it). Until then a block holds the store's initial bytes, not the device's.
+    void markReceived (Block block);
+    bool wasReceived (Block block) const;
+
     // Checked raw access (null for an index out of range or before init).
     juce::uint8* getPresetData (int index) const;
     int getPresetCount() const noexcept { return traits.presetCount; }
@@ -136,6 +141,7 @@ private:
     const StoreTraits& traits;
     mutable juce::CriticalSection lock;
     bool initialised = false;
+    juce::uint32 receivedBlocks = 0; // bit per Block, under the lock
     juce::String deviceName, firmwareVersion;
 
     std::vector<std::vector<juce::uint8>> blockStorage;

@@ -41,6 +41,7 @@ import tuner_art  # noqa: E402
 import keditor_art  # noqa: E402
 import presets_art  # noqa: E402
 import bluetooth_art  # noqa: E402
+import settings_art  # noqa: E402
 
 # ---------------------------------------------------------------- drawing functions (shell)
 
@@ -181,19 +182,20 @@ def record_toggle(lit_right):
 
 
 def midi_title(w, h, _state, texts):
+    """Header of the MIDI controller list: four columns split at x 156, 400 and 635, as the rows."""
     def paint(d, f):
         d.rounded_rectangle((0, 0, w * f, (h + 12) * f), radius=12 * f, fill=(102, 102, 102, 255))
     image = supersampled(w, h, paint)
     d = ImageDraw.Draw(image)
-    columns = [0, w // 2, w]
+    columns = [0, 156, 400, 635, w]
     for x in columns[1:-1]:
-        d.line((x, 6, x, h - 6), fill=(0x50, 0x50, 0x50, 255), width=1)
+        d.line((x, 0, x, h), fill=(153, 153, 153, 255), width=1)
     for (x0, x1), text in zip(zip(columns, columns[1:]), texts):
-        centred_text(d, (x0 + 10, 6, x1 - 10, h - 6), text, WHITE)
+        centred_text(d, (x0 + 10, 8, x1 - 10, h - 8), text, WHITE)
     return image
 
 
-midi_title.text_key = ("Preset", "MIDI")
+midi_title.text_key = ("ID", "NAME", "MIDI CC", "RANGE")
 
 
 def routing_picture(w, h, _state, texts):
@@ -287,6 +289,7 @@ SHELL = [
 ]
 
 SCREENS = {"shell": SHELL, "editor": editor_art.EDITOR}
+SCREENS["settings"] = settings_art.SETTINGS
 SCREENS["drumloop"] = drumloop_art.DRUMLOOP
 SCREENS["bluetooth"] = bluetooth_art.BLUETOOTH
 SCREENS["presets"] = presets_art.PRESETS
