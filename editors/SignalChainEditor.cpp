@@ -6,6 +6,7 @@
 #include "app/SharedHeader.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
+#include "editors/EditorChildren.h"
 #include "editors/FileChooserSeam.h"
 #include "editors/SignalChainEditorAccess.h"
 #include "editors/ParameterRow.h"
@@ -20,48 +21,10 @@
 
 using dravon::EmbeddedImages::findByNumber;
 namespace traits = R9EditorTraits;
+using namespace EditorChildren;
 
 namespace
 {
-std::unique_ptr<juce::ImageButton> makeImageButton (const traits::ButtonPictures& p, juce::Button::Listener* listener)
-{
-    auto button = std::make_unique<juce::ImageButton>();
-    // Not resized to the pictures; pictures scaled into the button keeping their proportions.
-    button->setImages (false, true, true,
-                       findByNumber (p.normal), 1.0f, juce::Colours::transparentBlack,
-                       findByNumber (p.over), 1.0f, juce::Colours::transparentBlack,
-                       findByNumber (p.pressed), 1.0f, juce::Colours::transparentBlack, 0.0f);
-    button->addListener (listener);
-    return button;
-}
-
-std::unique_ptr<ZavToggle> makeToggle (const traits::TogglePictures& p, juce::Button::Listener* listener)
-{
-    auto toggle = std::make_unique<ZavToggle>();
-    toggle->addListener (listener);
-    toggle->setDrawType (ZavToggle::drawFromImages);
-    toggle->setImages (findByNumber (p.off), findByNumber (p.on));
-    return toggle;
-}
-
-std::unique_ptr<juce::Label> makeLabel (const juce::String& text, juce::Colour colour)
-{
-    auto label = std::make_unique<juce::Label>();
-    label->setText (text, juce::dontSendNotification);
-    label->setJustificationType (juce::Justification::centred);
-    label->setEditable (false, false, false);
-    label->setColour (juce::Label::textColourId, colour);
-    label->setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    return label;
-}
-
-std::unique_ptr<juce::ImageComponent> makePicture (int number, juce::RectanglePlacement placement)
-{
-    auto picture = std::make_unique<juce::ImageComponent>();
-    picture->setImage (findByNumber (number), placement);
-    return picture;
-}
-
 const char* fontFile (const char* resource, int& size)
 {
     size = 0;

@@ -200,17 +200,31 @@ TEST_F (MainContentPanelsR9, FirmwareTooOldOpensTheVersionPanelOnTopAndASecondOn
     EXPECT_FALSE (editor->isAnyPanelOpen());
 }
 
-// Without stand-ins the panels of the other subsystems do not exist yet: their buttons open nothing
-// (the drum and loop panel exists: DrumLoopEditorTest).
-TEST_F (MainContentPanelsR9, MissingPanelsOpenNothingAndSendNothing)
+// Without stand-ins every panel button of the R9 opens the model's real panel.
+TEST_F (MainContentPanelsR9, EveryPanelButtonOpensTheModelsRealPanel)
 {
     factory.reset();
-    const auto before = sentCount();
-    for (auto* b : { editor->settingsButton.get() })
-        click (*b);
-    ASSERT_TRUE (connection->settle());
-    EXPECT_FALSE (editor->isAnyPanelOpen());
-    EXPECT_TRUE (sentSince (before).empty());
+    const struct { const char* name; juce::Button* button; SidePanelKind kind; } cases[] {
+        { "tuner", editor->tunerButton.get(), tunerPanel },
+        { "drum and loop", editor->drumLoopButton.get(), drumLoopPanel },
+        { "bluetooth", editor->bluetoothButton.get(), bluetoothPanel },
+        { "speaker", editor->speakerButton.get(), speakerPanel },
+        { "settings", editor->settingsButton.get(), settingPanel },
+        { "preset export", editor->presetExportButton.get(), presetExportPanel },
+        { "reset all", editor->resetAllButton.get(), allPresetResetPanel },
+    };
+
+    for (const auto& c : cases)
+    {
+        click (*c.button);
+        auto* panel = editor->getPanel (c.kind);
+        ASSERT_NE (panel, nullptr) << c.name;
+        EXPECT_EQ (dynamic_cast<StandInPanel*> (panel), nullptr) << c.name;
+        EXPECT_EQ (panel->getWidth(), editor->getWidth()) << c.name;
+        editor->closePanel();
+        ASSERT_TRUE (connection->settle()) << c.name;
+    }
+    EXPECT_EQ (log.alive, 0);
 }
 
 TEST_F (MainContentPanelsR9, TheDeletedEditorIsNoLongerReachable)

@@ -95,7 +95,10 @@ if [ -z "$window" ]; then
     echo "the editor's window did not appear"; cat "$workdir/editor.log"; exit 1
 fi
 
-geometry() { DISPLAY="$display" xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
+# The window's size as the X server has it (xdotool would report it in the size hints' steps).
+geometry() {
+    DISPLAY="$display" xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'
+}
 shot() { DISPLAY="$display" import -window "$window" "$artefacts/$1.png"; }
 
 # Whether the overlay shows: the title row is black while not connected and 0x41484D once

@@ -48,7 +48,7 @@ TEST (PictureNumbers, EveryEditorNumberGivesAPictureOfItsSize)
 TEST (PictureNumbers, UnknownNumbersAndNonPicturesGiveNullImages)
 {
     // Gaps the editor never uses, out-of-range values, a data block and the two font files.
-    for (int n : { 0, -1, 2, 176, 178, 190, 219, 232, 248, 1351, 397, 399, 400, 401, 1, 1000000,
+    for (int n : { 0, -1, 2, 176, 178, 190, 219, 232, 252, 1351, 397, 399, 400, 401, 1, 1000000,
                    std::numeric_limits<int>::min(), std::numeric_limits<int>::max() })
         EXPECT_FALSE (findByNumber (n).isValid()) << "number " << n;
 
