@@ -1,5 +1,6 @@
 #include "editors/FileChooserSeam.h"
 
+#include "app/CommonCode.h"
 #include "protocol/ZavProtocolEngine.h"
 
 #include <map>
@@ -156,5 +157,20 @@ FileChooserSeam::ScopedOverride::ScopedOverride (Handler handler)
 FileChooserSeam::ScopedOverride::~ScopedOverride()
 {
     setOverride (std::move (previous));
+}
+void FileChooserSeam::choosePresetFileToImport (juce::Component& owner, const juce::String& patterns,
+                                                std::function<void (const juce::File&)> open)
+{
+    FileChooserRequest request;
+    request.title = TRANS ("Import the Preset data.");
+    request.initialLocation = juce::File (Singleton<CommonCode>::GetInstancePtr()->getLastFileChooserDirectory());
+    request.patterns = patterns;
+    request.flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
+
+    launch (request, [owner = juce::Component::SafePointer<juce::Component> (&owner), open = std::move (open)] (const juce::File& chosen)
+    {
+        if (owner != nullptr && chosen != juce::File())
+            open (chosen);
+    });
 }
 } // namespace dravon

@@ -34,6 +34,11 @@ public:
     // The request reaches the dialog with its start location resolved (startLocation).
     static void launch (const FileChooserRequest& request, FileChooserDone done);
 
+    // Asks for a preset file to import, starting in the folder the last file was chosen in.
+    // `open` runs with the chosen file only when one was chosen and `owner` still exists.
+    static void choosePresetFileToImport (juce::Component& owner, const juce::String& patterns,
+                                          std::function<void (const juce::File&)> open);
+
     // Where a dialog opens: the folder last chosen in for the same kind of file (the same
     // patterns) during this session, otherwise the request's own folder when it exists,
     // otherwise the user's home folder; never the process's working folder. A proposed file

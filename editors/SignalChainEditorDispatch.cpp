@@ -4,6 +4,7 @@
 #include "app/CommonCode.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
+#include "editors/DeviceValueDisplay.h"
 #include "model/catalogue/DeviceIds.h"
 #include "editors/FileChooserSeam.h"
 #include "editors/SignalChainEditorAccess.h"
@@ -185,18 +186,8 @@ void SignalChainEditor::savePreset()
 
 void SignalChainEditor::importPresetFile()
 {
-    dravon::FileChooserRequest request;
-    request.title = TRANS ("Import the Preset data.");
-    request.initialLocation = juce::File (Singleton<CommonCode>::GetInstancePtr()->getLastFileChooserDirectory());
-    request.patterns = profile.presetFilePattern (access.deviceId());
-    request.flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
-
-    juce::Component::SafePointer<SignalChainEditor> self (this);
-    dravon::FileChooserSeam::launch (request, [self] (const juce::File& chosen)
-    {
-        if (self != nullptr && chosen != juce::File())
-            self->openPresetFile (chosen);
-    });
+    dravon::FileChooserSeam::choosePresetFileToImport (*this, profile.presetFilePattern (access.deviceId()),
+                                                       [this] (const juce::File& chosen) { openPresetFile (chosen); });
 }
 
 void SignalChainEditor::openPresetFile (const juce::File& file)
@@ -248,24 +239,14 @@ void SignalChainEditor::handleNotification (int id, void* data, int size)
             return;
 
         case NotifyDeviceCC:
-            // Only the 4-byte form is a control change; the 2-byte form names a refreshed IR slot.
-            if (size == (int) sizeof (juce::uint32) && data != nullptr)
-            {
-                juce::uint32 payload = 0;
-                std::memcpy (&payload, data, sizeof (payload));
-                handleDeviceControlChange ((int) ((payload >> 8) & 0xFF), (int) (payload & 0xFF));
-            }
+            if (int cc = 0, v = 0; DeviceValueDisplay::decode (data, size, cc, v))
+                handleDeviceControlChange (cc, v);
             else
-            {
                 irArea->handleNotification (id, data, size);
-            }
             return;
 
         case NotifyFirmwareTooOld:
-            if (getPanel (versionErrorPanel) != nullptr)
-                closePanel();
-            else
-                openPanel (versionErrorPanel);
+            toggleVersionErrorPanel();
             return;
 
         default:
@@ -275,38 +256,10 @@ void SignalChainEditor::handleNotification (int id, void* data, int size)
 
 void SignalChainEditor::handleDeviceControlChange (int cc, int v)
 {
-    auto* common = Singleton<CommonCode>::GetInstancePtr();
-    const auto id = juce::String (cc);
-
-    for (auto* knob : knobList)
-    {
-        if (knob->getComponentID() != id)
-            continue;
-
-        knob->setValue ((float) v, false);
-        if (! isAnyPanelOpen() && knob->isVisible())
-            common->showGlobalTips (knob, juce::String (v), juce::BubbleComponent::below);
-        else
-            common->hideGlobalTips();
-
+    for (auto* knob : DeviceValueDisplay::show (cc, v, knobList, { segmentToggleA.get(), segmentToggleB.get() },
+                                                *segmentButton, isAnyPanelOpen()))
         if (irArea->isIRKnob (knob))
             irArea->updateLabelFor (knob);
-    }
-
-    for (auto* toggle : { segmentToggleA.get(), segmentToggleB.get() })
-    {
-        if (toggle->isVisible() && toggle->getComponentID() == id)
-        {
-            toggle->setToggleState (v != 0, juce::dontSendNotification);
-            common->hideGlobalTips();
-        }
-    }
-
-    if (segmentButton->isVisible() && segmentButton->getComponentID() == id)
-    {
-        segmentButton->setIndex ((short) v);
-        common->hideGlobalTips();
-    }
 
     const int firstModuleCC = access.controllerAt (traits::firstModuleEntry);
     const int lastModuleCC = access.controllerAt (traits::lastModuleEntry);

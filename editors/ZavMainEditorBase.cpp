@@ -49,6 +49,14 @@ void ZavMainEditorBase::handleNotification (int id, void*, int)
         showSidePanel (getVersionErrorSlot(), std::make_unique<ZavVersionErrorPanel>());
 }
 
+void ZavMainEditorBase::toggleVersionErrorPanel()
+{
+    if (getSidePanel (getVersionErrorSlot()) != nullptr)
+        closePanel();
+    else
+        showSidePanel (getVersionErrorSlot(), SidePanels::make (versionErrorPanel, modelDeviceId, {}));
+}
+
 juce::Component* ZavMainEditorBase::getSidePanel (int kind) const noexcept
 {
     return juce::isPositiveAndBelow (kind, getPanelKindCount()) ? sidePanels[(size_t) kind].get() : nullptr;

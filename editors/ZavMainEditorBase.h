@@ -42,6 +42,9 @@ protected:
     // named again.
     void restorePreviousEditor();
 
+    // Firmware too old: shows the version-error panel, or, while it shows, closes every panel.
+    void toggleVersionErrorPanel();
+
     // Layout step: the open side panels and the preset progress panel keep their corner and
     // take the editor's size.
     void fitSidePanelsToEditor();

@@ -2,13 +2,12 @@
 
 #include "app/CommonCode.h"
 #include "editors/ChainStrip.h"
+#include "editors/DeviceValueDisplay.h"
 #include "editors/FileChooserSeam.h"
 #include "editors/ParameterRow.h"
 #include "editors/PresetButtonBank.h"
 #include "model/store/KLineStore.h"
 #include "protocol/ZavProtocolSupport.h"
-
-#include <cstring>
 
 // The mouse, buttons, side panels, notifications and keys of the K-line editor.
 
@@ -325,18 +324,8 @@ void KLineEditor::savePreset()
 
 void KLineEditor::importPresetFile()
 {
-    dravon::FileChooserRequest request;
-    request.title = juce::translate ("Import the Preset data.");
-    request.initialLocation = juce::File (Singleton<CommonCode>::GetInstancePtr()->getLastFileChooserDirectory());
-    request.patterns = traits.importPattern;
-    request.flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
-
-    juce::Component::SafePointer<KLineEditor> self (this);
-    dravon::FileChooserSeam::launch (request, [self] (const juce::File& chosen)
-    {
-        if (self != nullptr && chosen != juce::File())
-            self->openPresetFile (chosen);
-    });
+    dravon::FileChooserSeam::choosePresetFileToImport (*this, traits.importPattern,
+                                                       [this] (const juce::File& chosen) { openPresetFile (chosen); });
 }
 
 void KLineEditor::openPresetFile (const juce::File& file)
@@ -400,20 +389,12 @@ void KLineEditor::handleNotification (int id, void* data, int size)
             return;
 
         case NotifyDeviceCC:
-            // Only the 4-byte form is a control change; the 2-byte form names a refreshed IR slot.
-            if (size == (int) sizeof (juce::uint32) && data != nullptr)
-            {
-                juce::uint32 payload = 0;
-                std::memcpy (&payload, data, sizeof (payload));
-                handleDeviceControlChange ((int) ((payload >> 8) & 0xFF), (int) (payload & 0xFF));
-            }
+            if (int cc = 0, v = 0; DeviceValueDisplay::decode (data, size, cc, v))
+                handleDeviceControlChange (cc, v);
             return;
 
         case NotifyFirmwareTooOld:
-            if (getPanel (versionErrorPanel) != nullptr)
-                closePanel();
-            else
-                openPanel (versionErrorPanel);
+            toggleVersionErrorPanel();
             return;
 
         default:
@@ -423,33 +404,8 @@ void KLineEditor::handleNotification (int id, void* data, int size)
 
 void KLineEditor::handleDeviceControlChange (int cc, int v)
 {
-    auto* common = Singleton<CommonCode>::GetInstancePtr();
-    const auto id = juce::String (cc);
-
-    for (auto* knob : knobList)
-    {
-        if (knob->getComponentID() != id)
-            continue;
-
-        knob->setValue ((float) v, false);
-        if (! isAnyPanelOpen() && knob->isVisible())
-            common->showGlobalTips (knob, juce::String (v), juce::BubbleComponent::below);
-        else
-            common->hideGlobalTips();
-    }
-
-    for (auto* toggle : { ampSegmentToggle.get(), effectSegmentToggle.get() })
-        if (toggle->isVisible() && toggle->getComponentID() == id)
-        {
-            toggle->setToggleState (v != 0, juce::dontSendNotification);
-            common->hideGlobalTips();
-        }
-
-    if (segmentButton->isVisible() && segmentButton->getComponentID() == id)
-    {
-        segmentButton->setIndex ((short) v);
-        common->hideGlobalTips();
-    }
+    DeviceValueDisplay::show (cc, v, knobList, { ampSegmentToggle.get(), effectSegmentToggle.get() },
+                              *segmentButton, isAnyPanelOpen());
 
     const int firstModuleCC = controllerAt (firstModuleEntry);
     const int lastModuleCC = controllerAt (lastModuleEntry);
