@@ -41,12 +41,22 @@ std::unique_ptr<juce::Component> createEditor()
     return std::make_unique<Editor>();
 }
 
+// The first reads go out in the order queued: a reply handled while they are being queued (an
+// IR slot's name asking for its download) must not put its own requests between them.
+std::unique_ptr<juce::ZAV_MIDI_IO::ScopedQueueBatch> queueBatch()
+{
+    if (auto* io = ZAV_MIDI_IO_Manager::sharedMidiIO.get())
+        return std::make_unique<juce::ZAV_MIDI_IO::ScopedQueueBatch> (*io);
+    return nullptr;
+}
+
 // Version, settings, device state, looper, drum, every IR slot's name, all presets, current preset.
 template <class Protocol>
 void connectWithIRSlotReads()
 {
     auto* protocol = Singleton<Protocol>::GetInstancePtr();
     protocol->registerListener();
+    const auto batch = queueBatch();
     protocol->getVersion();
     protocol->getSystemSet();
     protocol->getDeviceState();
@@ -63,6 +73,7 @@ void connectKLine()
 {
     auto* protocol = Singleton<Protocol>::GetInstancePtr();
     protocol->registerListener();
+    const auto batch = queueBatch();
     protocol->getVersion();
     protocol->getStartupReads();
 }

@@ -100,10 +100,13 @@ TEST_F (IRSlotsR9, ImportUploadsToTheSlotChosenAtTheStartAndCachesAfterTheAcknow
 
     // The user moves to another slot while the dialog is open.
     setIRByte (0x40 | 41);
+    // A slower amp, so that the upload is still waiting for its acknowledgement when looked at
+    // (a loaded machine can otherwise run the whole upload within one look).
+    editor->amp().setReplyDelay (50);
     dialog.done (wav);
 
     // The file is read off the message thread; the upload follows on it.
-    ASSERT_TRUE (pumpUntil ([&] { return area->getPendingImports().size() > 0; }));
+    ASSERT_TRUE (pumpUntil ([&] { return area->getPendingImports().size() > 0; }, 20000));
     ASSERT_EQ (area->getPendingImports().size(), 1);
     EXPECT_EQ (store->loadLocalIRData (36).used, 0u); // nothing cached before the device acknowledges
     EXPECT_EQ (store->getIRName (36), "37.Room.A");

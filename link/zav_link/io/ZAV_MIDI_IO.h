@@ -133,6 +133,19 @@ public:
     void removeAllMsgInList();
     int getNumQueuedMessages() const;
 
+    // Holds the queue for its lifetime: the entries added meanwhile go out in the order added,
+    // with nothing another thread adds (a reply's follow-up request) between them. Nothing is
+    // sent and no reply is matched until it ends, so keep it to a burst of additions.
+    class ScopedQueueBatch
+    {
+    public:
+        explicit ScopedQueueBatch (ZAV_MIDI_IO& io) : lock (io.msgListLock) {}
+
+    private:
+        const ScopedLock lock;
+        JUCE_DECLARE_NON_COPYABLE (ScopedQueueBatch)
+    };
+
     //==============================================================================
     // Ports (message thread).
 
