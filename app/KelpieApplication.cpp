@@ -1,10 +1,10 @@
 #include "app/KelpieApplication.h"
 
-#include "app/EmbeddedFonts.h"
-#include "app/LanguageManager.h"
-#include "app/LocaleLanguage.h"
+#include "ui/EmbeddedFonts.h"
+#include "ui/LanguageManager.h"
+#include "ui/LocaleLanguage.h"
 #include "app/StandaloneFilterWindow.h"
-#include "controls/CustomLookAndFeel.h"
+#include "ui/CustomLookAndFeel.h"
 
 KelpieApplication::KelpieApplication() = default;
 

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 
 class StandaloneFilterWindow;
 class CustomLookAndFeel;

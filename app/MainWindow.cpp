@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "app/ModelTable.h"
-#include "app/SharedHeader.h"
+#include "ui/SharedHeader.h"
 #include "app/StandaloneFilterWindow.h"
 #include "app/WindowScale.h"
 #include "model/catalogue/ModelerConfig.h"

@@ -1,12 +1,12 @@
 #include "app/StandaloneFilterWindow.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
 #include "app/MainWindow.h"
 #include "app/ModelTable.h"
-#include "app/SharedHeader.h"
+#include "ui/SharedHeader.h"
 #include "app/WindowScale.h"
-#include "app/ZavPanelHost.h"
+#include "ui/ZavPanelHost.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "protocol/ZavMidiTransmission.h"
 #include "protocol/ZavMidiTransmissionJ4.h"
@@ -103,6 +103,7 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
 
     mainWindow = std::make_unique<MainWindow>();
     CommonCode::GetInstancePtr()->setMainWindow (mainWindow.get());
+    CommonCode::GetInstancePtr()->setMainWindowPortListener (mainWindow.get());
     mainWindow->setBounds (0, 0, baseWidth, baseHeight);
     magnifier->addAndMakeVisible (mainWindow.get());
 

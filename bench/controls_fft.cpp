@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "controls/ZavFFT.h"
+#include "model/audio/ZavFFT.h"
 
 #if DRAVON_HAVE_FFTW
  #include <fftw3.h>

@@ -2,7 +2,7 @@
 // "10-Band" at the K editors' 976 x 440, first paint; goal under 10 ms) and the area one band
 // fader's drag step repaints (goal under 0.5 ms).
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "bench/BenchSupport.h"
 #include "model/catalogue/DeviceIds.h"
 #include "model/catalogue/ModelerConfig.h"

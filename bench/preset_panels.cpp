@@ -4,8 +4,8 @@
 
 #include "BenchSupport.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
 #include "model/catalogue/DeviceIds.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/UserData.h"

@@ -4,8 +4,8 @@
 // (goal 20 ms).
 
 #include "bench/BenchSupport.h"
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/UserData.h"
 #include "model/store/UserDataJ7.h"

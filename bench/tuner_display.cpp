@@ -3,7 +3,7 @@
 // at its fastest (49-50 cents off: a frame every 40 ms, on a 10 ms timer).
 
 #include "bench/BenchSupport.h"
-#include "app/LanguageManager.h"
+#include "ui/LanguageManager.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/DeviceStateStores.h"
 #include "tuner/TunerPanel.h"

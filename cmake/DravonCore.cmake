@@ -5,7 +5,7 @@ juce_add_module("${CMAKE_SOURCE_DIR}/link/zav_link")
 
 # A private build may narrow this list (-DDRAVON_CORE_DIRS="model/catalogue;protocol") to compile
 # only part of the program while other parts are being written.
-set(DRAVON_CORE_DIRS app model protocol controls editors panels tuner CACHE STRING
+set(DRAVON_CORE_DIRS model protocol ui controls editors panels tuner app CACHE STRING
     "Folders whose sources make up DravonCore")
 set(DRAVON_CORE_SOURCES)
 foreach(dir IN LISTS DRAVON_CORE_DIRS)

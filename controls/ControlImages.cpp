@@ -1,6 +1,6 @@
 #include "controls/ControlImages.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 
 juce::Image ControlImages::get (const char* identifier)
 {

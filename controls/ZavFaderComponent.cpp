@@ -1,7 +1,7 @@
 #include "controls/ZavFaderComponent.h"
 
-#include "app/CommonCode.h"
-#include "app/ZavTipsComponent.h"
+#include "ui/CommonCode.h"
+#include "ui/ZavTipsComponent.h"
 #include "controls/ZavListenerWalk.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "controls/ZavImageLanguage.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
 
 ZavImageLanguage::ZavImageLanguage (const juce::String& componentName)
     : ZavImage (componentName)

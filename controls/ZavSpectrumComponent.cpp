@@ -1,6 +1,6 @@
 #include "controls/ZavSpectrumComponent.h"
 
-#include "app/EmbeddedFonts.h"
+#include "ui/EmbeddedFonts.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "controls/ZavFFT.h"
+#include "model/audio/ZavFFT.h"
 
 // Label text of a frequency: "%d" below 1000, else whole thousands ("1 K", "20 K", "2 M", "2 G").
 juce::String get1000String (int value);

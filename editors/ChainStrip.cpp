@@ -1,6 +1,6 @@
 #include "editors/ChainStrip.h"
 
-#include "app/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "editors/DeviceValueDisplay.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "controls/ZavKnob.h"
 #include "controls/ZavPlistButton.h"
 #include "controls/ZavToggle.h"

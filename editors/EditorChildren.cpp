@@ -1,6 +1,6 @@
 #include "editors/EditorChildren.h"
 
-#include "app/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 #include "model/catalogue/ModelerConfig.h"
 
 using dravon::EmbeddedImages::findByNumber;

@@ -1,6 +1,6 @@
 #include "editors/FileChooserSeam.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "protocol/ZavProtocolEngine.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-#include "controls/ZavFFT.h"
+#include "model/audio/ZavFFT.h"
 #include "model/store/StoreRecords.h"
 
 #include <array>

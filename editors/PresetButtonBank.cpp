@@ -1,6 +1,6 @@
 #include "editors/PresetButtonBank.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "model/store/DeviceStateStore.h"
 
 const PresetButtonBankTraits& r6r9PresetButtonBankTraits()

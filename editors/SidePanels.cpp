@@ -1,6 +1,6 @@
 #include "editors/SidePanels.h"
 
-#include "app/ZavVersionErrorPanel.h"
+#include "ui/ZavVersionErrorPanel.h"
 #include "panels/PanelFactories.h"
 
 namespace SidePanels

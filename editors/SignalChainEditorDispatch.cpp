@@ -1,7 +1,7 @@
 #include "editors/SignalChainEditor.h"
 
-#include "app/BrowserLauncher.h"
-#include "app/CommonCode.h"
+#include "ui/BrowserLauncher.h"
+#include "ui/CommonCode.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
 #include "editors/DeviceValueDisplay.h"

@@ -1,6 +1,6 @@
 #include "editors/SignalChainEditor.h"
 
-#include "app/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
 #include "editors/EditorChildren.h"

@@ -1,6 +1,6 @@
 #include "editors/SignalChainEditor.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
 #include "editors/SignalChainEditorAccess.h"

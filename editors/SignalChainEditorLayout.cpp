@@ -1,6 +1,6 @@
 #include "editors/SignalChainEditor.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "editors/ChainStrip.h"
 #include "editors/EditorChildren.h"
 #include "editors/SignalChainEditorAccess.h"

@@ -1,7 +1,7 @@
 #include "editors/ZavMainEditorBase.h"
 
-#include "app/CommonCode.h"
-#include "app/ZavVersionErrorPanel.h"
+#include "ui/CommonCode.h"
+#include "ui/ZavVersionErrorPanel.h"
 #include "editors/SidePanels.h"
 #include "model/catalogue/ModelerConfig.h"
 

@@ -2,7 +2,7 @@
 
 #include <zav_link/zav_link.h>
 
-#include "app/ZavPanelHost.h"
+#include "ui/ZavPanelHost.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 // 2772-byte all-presets file (21 records of preset number and preset), with the import chain.
 #include "protocol/ZavKProtocolEngine.h"
 
-#include "app/CommonCode.h"
+#include "protocol/PresetTransferView.h"
 #include "model/store/LocalFiles.h"
 #include "protocol/ZavPresetFile.h"
 
@@ -54,7 +54,8 @@ void ZavKProtocolEngine::exportPresetLogic()
     defer ([this]
     {
         exportPresetLogic();
-        Singleton<CommonCode>::GetInstancePtr()->addPresetProgress();
+        if (auto* view = PresetTransferView::current())
+            view->presetTransferred();
     }, exportStepDelayMs);
 }
 
@@ -77,7 +78,7 @@ void ZavKProtocolEngine::exportAllPresetLogic()
         return;
 
     for (int i = 0; i < KLineStore::presetCount; ++i)
-        defer ([] { Singleton<CommonCode>::GetInstancePtr()->addPresetProgress(); }, exportStepDelayMs * i);
+        defer ([] { if (auto* view = PresetTransferView::current()) view->presetTransferred(); }, exportStepDelayMs * i);
 }
 
 juce::Result ZavKProtocolEngine::importAllPresetList (juce::File& file)

@@ -2,7 +2,7 @@
 // at byte 6 in the first framing and at byte 7 in the second.
 #include "protocol/ZavKProtocolEngine.h"
 
-#include "app/CommonCode.h"
+#include "protocol/PresetTransferView.h"
 
 using namespace dravon::protocol;
 using Block = DeviceStateStore::Block;
@@ -160,12 +160,13 @@ void ZavKProtocolEngine::completePresetLoad (int slot)
         }
     }
 
-    auto* common = Singleton<CommonCode>::GetInstancePtr();
+    auto* view = PresetTransferView::current();
     auto* io = link();
 
     if (singleImport)
     {
-        common->showHints (HintType::presetLoaded);
+        if (view != nullptr)
+            view->presetLoaded();
         juce::ZavMessageManager::postNotification (NotifyPresetChanged, nullptr, 0);
         if (io != nullptr)
             io->addProgramChange (slot);
@@ -184,5 +185,6 @@ void ZavKProtocolEngine::completePresetLoad (int slot)
         io->addProgramChange (slot);
 
     juce::ZavMessageManager::postNotification (NotifyPresetChanged, nullptr, 0);
-    common->addPresetProgress();
+    if (view != nullptr)
+        view->presetTransferred();
 }

@@ -2,7 +2,7 @@
 
 #include "protocol/ZavProtocolSupport.h"
 
-#include "app/CommonCode.h"
+#include "protocol/PresetTransferView.h"
 #include "model/store/LocalFiles.h"
 
 namespace dravon::protocol
@@ -94,7 +94,8 @@ bool writeExportFile (const juce::File& target, const void* data, size_t size)
     if (target != juce::File() && LocalFiles::replaceFileContent (target, data, size))
         return true;
 
-    Singleton<CommonCode>::GetInstancePtr()->closePresetProgressPanel();
+    if (auto* view = PresetTransferView::current())
+        view->transferStopped();
     const auto where = target != juce::File() ? target.getFullPathName() : juce::String ("the chosen folder");
     reportRefusal ("Export the Preset data.", "The preset file could not be written: " + where
                                                   + ". Check that the folder exists and may be written to.");

@@ -1,7 +1,7 @@
 // Requests every protocol object shares and the plumbing under them.
 #include "protocol/ZavProtocolCommon.h"
 
-#include "app/CommonCode.h"
+#include "protocol/PresetTransferView.h"
 
 using namespace dravon::protocol;
 using Block = DeviceStateStore::Block;
@@ -178,7 +178,8 @@ void ZavProtocolCommon::sendLoadPreset (const PresetRecord* preset, unsigned cha
 
 void ZavProtocolCommon::beginAllPresetsImport (const void* image, size_t size, int presetCount)
 {
-    Singleton<CommonCode>::GetInstancePtr()->showPresetProgressPanel ((short) presetCount, ZavPresetProgressPanel::importToDevice);
+    if (auto* view = PresetTransferView::current())
+        view->transferStarted (presetCount, PresetTransferView::Direction::importToDevice);
 
     importBuffer.allocate (size, false);
     std::memcpy (importBuffer, image, size);

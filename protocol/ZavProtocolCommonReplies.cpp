@@ -2,7 +2,7 @@
 // in the first framing and at byte 7 in the second.
 #include "protocol/ZavProtocolCommon.h"
 
-#include "app/CommonCode.h"
+#include "protocol/PresetTransferView.h"
 
 using namespace dravon::protocol;
 using Block = DeviceStateStore::Block;
@@ -255,6 +255,7 @@ void ZavProtocolCommon::rereadAndRefreshPanels (std::function<void()> finish)
         if (finish)
             finish();
         else
-            Singleton<CommonCode>::GetInstancePtr()->closeSecondPanel();
+            if (auto* view = PresetTransferView::current())
+                view->closeSidePanels();
     });
 }

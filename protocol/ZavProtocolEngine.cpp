@@ -2,7 +2,7 @@
 // writes) and the full re-read after a reset.
 #include "protocol/ZavProtocolEngine.h"
 
-#include "app/CommonCode.h"
+#include "protocol/PresetTransferView.h"
 
 using namespace dravon::protocol;
 
@@ -136,11 +136,12 @@ void ZavProtocolEngine::completePresetLoad (int slot)
             store->setBlockByte (DeviceStateStore::Block::deviceState, 0, (juce::uint8) slot);
     }
 
-    auto* common = Singleton<CommonCode>::GetInstancePtr();
+    auto* view = PresetTransferView::current();
 
     if (isSingleImport)
     {
-        common->showHints (HintType::presetLoaded);
+        if (view != nullptr)
+            view->presetLoaded();
         juce::ZavMessageManager::postNotification (NotifyPresetChanged, nullptr, 0);
         return;
     }
@@ -152,7 +153,8 @@ void ZavProtocolEngine::completePresetLoad (int slot)
         step();
     }
 
-    common->addPresetProgress();
+    if (view != nullptr)
+        view->presetTransferred();
 }
 
 int ZavProtocolEngine::sendSavePresetCheck (const juce::MidiMessage& m, const SendData* request)

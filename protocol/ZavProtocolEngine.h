@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/store/LocalCacheStore.h"
-#include "controls/ZavFFT.h"
+#include "model/audio/ZavFFT.h"
 #include "protocol/ZavPresetFile.h"
 #include "protocol/ZavProtocolCommon.h"
 #include "protocol/ZavSysExCodec.h"

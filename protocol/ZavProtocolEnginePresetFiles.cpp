@@ -1,7 +1,7 @@
 // Preset files: single-preset and all-presets exports, and the all-presets import chain.
 #include "protocol/ZavProtocolEngine.h"
 
-#include "app/CommonCode.h"
+#include "protocol/PresetTransferView.h"
 #include "model/store/LocalFiles.h"
 
 using namespace dravon::protocol;
@@ -62,7 +62,8 @@ void ZavProtocolEngine::exportPresetLogic()
     defer ([this]
     {
         exportPresetLogic();
-        Singleton<CommonCode>::GetInstancePtr()->addPresetProgress();
+        if (auto* view = PresetTransferView::current())
+            view->presetTransferred();
     }, exportStepDelayMs);
 }
 
@@ -78,7 +79,7 @@ void ZavProtocolEngine::exportAllPresetLogic()
         return;
 
     for (int i = 0; i < count; ++i)
-        defer ([] { Singleton<CommonCode>::GetInstancePtr()->addPresetProgress(); }, exportStepDelayMs * i);
+        defer ([] { if (auto* view = PresetTransferView::current()) view->presetTransferred(); }, exportStepDelayMs * i);
 }
 
 juce::Result ZavProtocolEngine::importAllPresetList (juce::File& file)

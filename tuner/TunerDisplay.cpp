@@ -1,7 +1,7 @@
 #include "tuner/TunerDisplay.h"
 
-#include "app/LanguageManager.h"
-#include "app/SharedHeader.h"
+#include "ui/LanguageManager.h"
+#include "ui/SharedHeader.h"
 
 using namespace dravon::tuner;
 

@@ -1,8 +1,8 @@
 #include "tuner/TunerPanelBase.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
-#include "app/SharedHeader.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
+#include "ui/SharedHeader.h"
 
 namespace
 {

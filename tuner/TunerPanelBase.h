@@ -3,7 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <zav_link/zav_link.h>
 
-#include "controls/ZavButtonLanguage.h"
+#include "ui/ZavButtonLanguage.h"
 #include "controls/ZavToggle.h"
 #include "tuner/TunerDisplay.h"
 #include "tuner/TunerModels.h"

@@ -1,6 +1,6 @@
 #include "tuner/TunerPicture.h"
 
-#include "app/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 
 #include <map>
 #include <tuple>

@@ -1,9 +1,9 @@
 #include "editors/k/KLineEditor.h"
 
-#include "app/CommonCode.h"
-#include "app/EmbeddedFonts.h"
-#include "app/EmbeddedImages.h"
-#include "app/SharedHeader.h"
+#include "ui/CommonCode.h"
+#include "ui/EmbeddedFonts.h"
+#include "ui/EmbeddedImages.h"
+#include "ui/SharedHeader.h"
 #include "editors/ChainStrip.h"
 #include "editors/CoverPicture.h"
 #include "editors/EditorChildren.h"

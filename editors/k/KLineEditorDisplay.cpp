@@ -1,8 +1,8 @@
 #include "editors/k/KLineEditor.h"
 #include "panels/eq/ZavEQParameterPanelBase.h"
 
-#include "app/CommonCode.h"
-#include "app/EmbeddedImages.h"
+#include "ui/CommonCode.h"
+#include "ui/EmbeddedImages.h"
 #include "editors/ChainStrip.h"
 #include "editors/CoverPicture.h"
 #include "editors/EditorChildren.h"

@@ -1,6 +1,6 @@
 #include "editors/k/KLineEditor.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "editors/ChainStrip.h"
 #include "editors/DeviceValueDisplay.h"
 #include "editors/FileChooserSeam.h"

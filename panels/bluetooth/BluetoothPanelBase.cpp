@@ -1,7 +1,7 @@
 #include "panels/bluetooth/BluetoothPanelBase.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
 #include "model/catalogue/DeviceIds.h"
 
 namespace dravon::bluetooth

@@ -1,8 +1,8 @@
 #include "panels/bluetooth/BluetoothPanelPieces.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
-#include "app/SharedHeader.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
+#include "ui/SharedHeader.h"
 #include "controls/ControlImages.h"
 #include "controls/ZavCustomMenu.h"
 #include "panels/bluetooth/BluetoothDevice.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/ZavButtonLanguage.h"
+#include "ui/ZavButtonLanguage.h"
 #include "controls/ZavEQFaderComponent.h"
 #include "controls/ZavKnob.h"
 #include "controls/ZavToggle.h"

@@ -1,9 +1,9 @@
 // Construction, layout, painting and teardown of the drum and loop panel.
 #include "panels/drumloop/ZavDrumLoopPanelBase.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
-#include "app/SharedHeader.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
+#include "ui/SharedHeader.h"
 #include "panels/drumloop/DrumLoopLayout.h"
 #include "panels/drumloop/LooperLooks.h"
 

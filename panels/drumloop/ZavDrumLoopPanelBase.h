@@ -2,7 +2,7 @@
 
 #include <zav_link/zav_link.h>
 
-#include "controls/ZavButtonLanguage.h"
+#include "ui/ZavButtonLanguage.h"
 #include "controls/ZavCustomMenu.h"
 #include "controls/ZavIRFaderComponent.h"
 #include "controls/ZavKnob.h"

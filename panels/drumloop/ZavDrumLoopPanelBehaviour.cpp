@@ -2,7 +2,7 @@
 // looper display.
 #include "panels/drumloop/ZavDrumLoopPanelBase.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "panels/drumloop/DrumStyles.h"
 #include "panels/drumloop/LooperLooks.h"
 #include "panels/drumloop/TempoText.h"

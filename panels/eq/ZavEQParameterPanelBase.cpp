@@ -1,7 +1,7 @@
 #include "panels/eq/ZavEQParameterPanelBase.h"
 
-#include "app/CommonCode.h"
-#include "app/SharedHeader.h"
+#include "ui/CommonCode.h"
+#include "ui/SharedHeader.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/DeviceStateStore.h"
 

@@ -1,9 +1,9 @@
 #include "panels/presets/AllPresetResetPanel.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
-#include "app/SharedHeader.h"
-#include "controls/ZavButtonLanguage.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
+#include "ui/SharedHeader.h"
+#include "ui/ZavButtonLanguage.h"
 #include "protocol/ZavProtocolCommon.h"
 
 AllPresetResetPanel::AllPresetResetPanel (const PresetLine& l) : PresetPanelFrame (l)

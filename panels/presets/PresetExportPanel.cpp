@@ -1,8 +1,8 @@
 #include "panels/presets/PresetExportPanel.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
-#include "app/SharedHeader.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
+#include "ui/SharedHeader.h"
 #include "controls/ZavToggle.h"
 #include "editors/FileChooserSeam.h"
 #include "model/catalogue/DeviceIds.h"

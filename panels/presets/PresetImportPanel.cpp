@@ -1,8 +1,8 @@
 #include "panels/presets/PresetImportPanel.h"
 
-#include "app/LanguageManager.h"
-#include "app/SharedHeader.h"
-#include "controls/ZavButtonLanguage.h"
+#include "ui/LanguageManager.h"
+#include "ui/SharedHeader.h"
+#include "ui/ZavButtonLanguage.h"
 #include "model/store/DeviceStateStore.h"
 
 using namespace presetpanels;

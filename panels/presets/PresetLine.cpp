@@ -1,6 +1,6 @@
 #include "panels/presets/PresetLine.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "model/store/KLineStore.h"
 #include "protocol/ZavK5Router.h"
 #include "protocol/ZavMidiTransmission.h"

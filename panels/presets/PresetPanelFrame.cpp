@@ -1,7 +1,7 @@
 #include "panels/presets/PresetPanelFrame.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
 
 PresetPanelFrame::PresetPanelFrame (const PresetLine& l) : line (l) {}
 

@@ -1,8 +1,8 @@
 #include "panels/settings/ZavMidiSettingPanel.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
-#include "app/SharedHeader.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
+#include "ui/SharedHeader.h"
 #include "editors/ProportionalLayout.h"
 
 using dravon::layout::r;

@@ -2,8 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "controls/CustomLookAndFeel.h"
-#include "controls/ZavButtonLanguage.h"
+#include "ui/CustomLookAndFeel.h"
+#include "ui/ZavButtonLanguage.h"
 #include "controls/ZavImageLanguage.h"
 #include "panels/settings/ZavMidiSettingPanelCell.h"
 

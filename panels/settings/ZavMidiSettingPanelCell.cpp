@@ -1,6 +1,6 @@
 #include "panels/settings/ZavMidiSettingPanelCell.h"
 
-#include "app/SharedHeader.h"
+#include "ui/SharedHeader.h"
 #include "editors/ProportionalLayout.h"
 #include "model/store/UserData.h"
 #include "panels/settings/MidiControllerTable.h"

@@ -1,8 +1,8 @@
 #include "panels/settings/ZavSystemSettingPanel.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
-#include "app/SharedHeader.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
+#include "ui/SharedHeader.h"
 
 // Construction, styling, layout and painting of the settings panel.
 

@@ -3,8 +3,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <zav_link/zav_link.h>
 
-#include "controls/CustomLookAndFeel.h"
-#include "controls/ZavButtonLanguage.h"
+#include "ui/CustomLookAndFeel.h"
+#include "ui/ZavButtonLanguage.h"
 #include "controls/ZavImageLanguage.h"
 #include "controls/ZavKnob.h"
 #include "controls/ZavSettingVolumeComponent.h"

@@ -1,6 +1,6 @@
 #include "panels/settings/ZavSystemSettingPanel.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "model/store/DeviceStateStore.h"
 #include "panels/settings/ZavMidiSettingPanel.h"
 

@@ -1,7 +1,7 @@
 #include "panels/settings/ZavSystemSettingPanel.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
 
 // The MIDI port and interface language choices of the settings panel.
 

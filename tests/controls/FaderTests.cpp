@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "ControlTestSupport.h"
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "controls/ZavEQFaderComponent.h"
 #include "controls/ZavFaderComponent.h"
 #include "controls/ZavIRFaderComponent.h"

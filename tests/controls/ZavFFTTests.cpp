@@ -3,7 +3,7 @@
 #include <complex>
 
 #include "controls/IRCutTables.h"
-#include "controls/ZavFFT.h"
+#include "model/audio/ZavFFT.h"
 
 namespace
 {

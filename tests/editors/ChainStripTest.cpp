@@ -1,6 +1,6 @@
 #include "ChainStripTestSupport.h"
 
-#include "app/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 
 using namespace dravon::test::chain;
 

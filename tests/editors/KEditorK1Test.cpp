@@ -1,6 +1,6 @@
 #include "KEditorTestSupport.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "editors/ChainStrip.h"
 #include "editors/k/MainComponentK1.h"
 #include "model/catalogue/ModelerConfig.h"

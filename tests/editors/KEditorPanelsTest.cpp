@@ -1,6 +1,6 @@
 #include "KEditorTestSupport.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "editors/k/KLineEditor.h"
 #include "model/catalogue/ModelerConfig.h"
 

@@ -1,7 +1,7 @@
 #include "MainContentTestSupport.h"
 
-#include "app/CommonCode.h"
-#include "app/ZavVersionErrorPanel.h"
+#include "ui/CommonCode.h"
+#include "ui/ZavVersionErrorPanel.h"
 #include "editors/FileChooserSeam.h"
 #include "protocol/ZavProtocolSupport.h"
 

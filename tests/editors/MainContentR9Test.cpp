@@ -1,6 +1,6 @@
 #include "MainContentTestSupport.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "editors/ChainStrip.h"
 #include "editors/ParameterRow.h"
 #include "model/catalogue/ModelerConfig.h"

@@ -1,6 +1,6 @@
 #include "ParameterRowTestSupport.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "editors/PresetButtonBank.h"
 #include "editors/R9EditorTraits.h"
 

@@ -1,6 +1,6 @@
 #include "BluetoothPanelTestSupport.h"
 
-#include "app/LanguageManager.h"
+#include "ui/LanguageManager.h"
 
 using namespace dravon;
 using namespace dravon::test;

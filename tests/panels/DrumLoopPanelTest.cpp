@@ -1,9 +1,9 @@
 // Every model's drum and loop panel against the simulated amp of that model.
 #include "DrumLoopPanelTestSupport.h"
 
-#include "app/CommonCode.h"
-#include "app/EmbeddedFonts.h"
-#include "app/LanguageManager.h"
+#include "ui/CommonCode.h"
+#include "ui/EmbeddedFonts.h"
+#include "ui/LanguageManager.h"
 #include "panels/drumloop/ZavDrumLoopPanels.h"
 #include "protocol/ZavMidiTransmissionK5.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CommonCode.h"
-#include "app/ZavTipsComponent.h"
+#include "ui/CommonCode.h"
+#include "ui/ZavTipsComponent.h"
 #include "model/store/DeviceStateStore.h"
 #include "panels/eq/ZavEQParameterPanelBase.h"
 #include "support/MessagePump.h"

@@ -2,8 +2,8 @@
 // size of the editors that show them, against bounds worked out by hand.
 #include "PresetPanelTestSupport.h"
 
-#include "app/LanguageManager.h"
-#include "controls/ZavButtonLanguage.h"
+#include "ui/LanguageManager.h"
+#include "ui/ZavButtonLanguage.h"
 #include "controls/ZavToggle.h"
 
 using namespace dravon::test;

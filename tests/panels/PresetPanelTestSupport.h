@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CommonCode.h"
-#include "app/ZavPanelHost.h"
+#include "ui/CommonCode.h"
+#include "ui/ZavPanelHost.h"
 #include "editors/FileChooserSeam.h"
 #include "model/store/DeviceStateStore.h"
 #include "panels/presets/PresetPanels.h"

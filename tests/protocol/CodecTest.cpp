@@ -113,7 +113,7 @@ TEST (IRWavFile, ProposedNameNeverLeavesTheFolder)
     EXPECT_EQ (makeIRWavFileName ("13.Cab"), "13.Cab.wav");
 }
 
-#include "controls/ZavFFT.h"
+#include "model/audio/ZavFFT.h"
 
 TEST (SpectrumFFT, MatchesTheDiscreteFourierTransformOfTheBlockInTimeOrder)
 {

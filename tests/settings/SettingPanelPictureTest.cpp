@@ -2,7 +2,7 @@
 // simplified Chinese. The pictures are kept in <build>/artefacts for review; the checks look at
 // what must be there: the veil, the grey frame, and words that change with the language.
 
-#include "app/LanguageManager.h"
+#include "ui/LanguageManager.h"
 #include "panels/settings/ZavMidiSettingPanel.h"
 #include "panels/settings/ZavSettingPanels.h"
 #include "support/MessagePump.h"

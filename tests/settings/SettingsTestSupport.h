@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
 #include "editors/SidePanels.h"
 #include "editors/ZavMainEditorBase.h"
 #include "model/store/DeviceStateStore.h"

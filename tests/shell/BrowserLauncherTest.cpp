@@ -1,7 +1,7 @@
 // The web-page button's launcher: every helper process is reaped, also when no browser exists.
 #include <gtest/gtest.h>
 
-#include "app/BrowserLauncher.h"
+#include "ui/BrowserLauncher.h"
 
 #include <signal.h>
 

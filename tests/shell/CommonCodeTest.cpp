@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
-#include "app/ZavPanelHost.h"
-#include "app/ZavTipsComponent.h"
-#include "app/ZavVersionErrorPanel.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
+#include "ui/ZavPanelHost.h"
+#include "ui/ZavTipsComponent.h"
+#include "ui/ZavVersionErrorPanel.h"
 #include "support/MessagePump.h"
 
 using dravon::test::pumpMessages;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/CommonCode.h"
-#include "app/SharedHeader.h"
-#include "controls/CustomLookAndFeel.h"
+#include "ui/CommonCode.h"
+#include "ui/SharedHeader.h"
+#include "ui/CustomLookAndFeel.h"
 #include "controls/ZavCustomMenu.h"
 #include "controls/ZavImage.h"
 #include "controls/ZavToggle.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/LanguageManager.h"
+#include "ui/LanguageManager.h"
 
 namespace
 {

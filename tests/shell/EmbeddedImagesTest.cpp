@@ -4,8 +4,8 @@
 
 #include <DravonBinaryData.h>
 
-#include "app/CommonCode.h"
-#include "app/EmbeddedImages.h"
+#include "ui/CommonCode.h"
+#include "ui/EmbeddedImages.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include <DravonBinaryData.h>
 
-#include "app/EmbeddedFonts.h"
-#include "app/LanguageManager.h"
+#include "ui/EmbeddedFonts.h"
+#include "ui/LanguageManager.h"
 
 namespace
 {

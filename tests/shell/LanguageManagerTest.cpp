@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/LanguageManager.h"
-#include "app/SharedHeader.h"
-#include "controls/ZavButtonLanguage.h"
+#include "ui/LanguageManager.h"
+#include "ui/SharedHeader.h"
+#include "ui/ZavButtonLanguage.h"
 #include "controls/ZavImageLanguage.h"
 #include "controls/ZavToggleLanguage.h"
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include <DravonBinaryData.h>
 
 static const char* BinaryData_getNamed (const char* name, int& size) { return BinaryData::getNamedResource (name, size); }

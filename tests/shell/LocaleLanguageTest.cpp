@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/LocaleLanguage.h"
+#include "ui/LocaleLanguage.h"
 
 namespace
 {

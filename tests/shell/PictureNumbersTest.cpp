@@ -6,7 +6,7 @@
 
 #include <DravonBinaryData.h>
 
-#include "app/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 
 namespace
 {

@@ -2,12 +2,12 @@
 
 #include <dlfcn.h>
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "app/KelpieApplication.h"
-#include "app/LanguageManager.h"
+#include "ui/LanguageManager.h"
 #include "app/StandaloneFilterWindow.h"
 #include "app/WindowScale.h"
-#include "app/ZavPanelHost.h"
+#include "ui/ZavPanelHost.h"
 #include "support/MessagePump.h"
 
 // The document window needs an X display; tests/gui runs these cases under Xvfb.

@@ -2,7 +2,7 @@
 
 #include "tests/support/MessagePump.h"
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "protocol/ZavProtocolSupport.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "protocol/ZavMidiTransmissionK1.h"

@@ -1,6 +1,6 @@
 #include "TunerTestSupport.h"
 
-#include "app/LanguageManager.h"
+#include "ui/LanguageManager.h"
 #include "model/catalogue/DeviceIds.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/DeviceStateStores.h"

@@ -1,7 +1,7 @@
 #include "TunerTestSupport.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
 #include "editors/MainContentComponent.h"
 #include "model/catalogue/DeviceIds.h"
 #include "model/catalogue/ModelerConfig.h"

@@ -47,7 +47,9 @@ ZAV_MIDI_IO::~ZAV_MIDI_IO()
     sendThread->signalThreadShouldExit();
     sendThread->sendEvent.signal();
     sendThread->queuedEvent.signal();
-    sendThread->stopThread (500);
+    // No time limit: every wait of the thread was just woken, so it ends as soon as it is
+    // scheduled, and on a loaded machine a limit would end in a forced kill that aborts the program.
+    sendThread->stopThread (-1);
     sendThread.reset();
 
     deleteOutput();

@@ -190,7 +190,7 @@ ZAV_MIDI_IO::SendThread::~SendThread()
     signalThreadShouldExit();
     queuedEvent.signal();
     sendEvent.signal();
-    stopThread (500);
+    stopThread (-1);   // no limit, as in ~ZAV_MIDI_IO
 }
 
 void ZAV_MIDI_IO::SendThread::run()

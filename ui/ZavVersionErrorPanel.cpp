@@ -1,6 +1,6 @@
-#include "app/ZavVersionErrorPanel.h"
+#include "ui/ZavVersionErrorPanel.h"
 
-#include "app/SharedHeader.h"
+#include "ui/SharedHeader.h"
 
 ZavVersionErrorPanel::ZavVersionErrorPanel()
 {

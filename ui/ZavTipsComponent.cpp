@@ -1,8 +1,8 @@
-#include "app/ZavTipsComponent.h"
+#include "ui/ZavTipsComponent.h"
 
-#include "app/CommonCode.h"
-#include "app/EmbeddedFonts.h"
-#include "controls/CustomLookAndFeel.h"
+#include "ui/CommonCode.h"
+#include "ui/EmbeddedFonts.h"
+#include "ui/CustomLookAndFeel.h"
 
 ZavTipsComponent::ZavTipsComponent (juce::Component* target)
     : targetComponent (target),

@@ -1,15 +1,41 @@
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 
-#include "app/EmbeddedImages.h"
-#include "app/MainWindow.h"
-#include "app/ZavPanelHost.h"
-#include "app/ZavTipsComponent.h"
-#include "controls/ZavToggleLanguage.h"
+#include "ui/EmbeddedImages.h"
+#include "ui/ZavPanelHost.h"
+#include "ui/ZavTipsComponent.h"
+#include "protocol/PresetTransferView.h"
 
-CommonCode::CommonCode() = default;
+// The protocol's preset transfers, shown with this object's overlays.
+class CommonCode::TransferView final : public PresetTransferView
+{
+public:
+    explicit TransferView (CommonCode& owner) : common (owner) {}
+
+    void presetLoaded() override { common.showHints (HintType::presetLoaded); }
+    void transferStarted (int presetCount, Direction direction) override
+    {
+        common.showPresetProgressPanel ((short) presetCount, direction == Direction::importToDevice
+                                                                 ? ZavPresetProgressPanel::importToDevice
+                                                                 : ZavPresetProgressPanel::exportToFile);
+    }
+    void presetTransferred() override { common.addPresetProgress(); }
+    void transferStopped() override { common.closePresetProgressPanel(); }
+    void closeSidePanels() override { common.closeSecondPanel(); }
+
+private:
+    CommonCode& common;
+};
+
+CommonCode::CommonCode()
+    : transferView (std::make_unique<TransferView> (*this))
+{
+    PresetTransferView::setCurrent (transferView.get());
+}
 
 CommonCode::~CommonCode()
 {
+    if (PresetTransferView::current() == transferView.get())
+        PresetTransferView::setCurrent (nullptr);
     closePresetProgressPanel();
     if (hintPanel != nullptr)
         if (auto* parent = hintPanel->getParentComponent())
@@ -21,27 +47,6 @@ CommonCode::~CommonCode()
 juce::Image CommonCode::getImageFromMemory (const juce::String& identifier)
 {
     return dravon::EmbeddedImages::find (identifier);
-}
-
-void CommonCode::initToggleLanguage (ZavToggleLanguage* toggle, juce::String offName, juce::String onName,
-                                     juce::String suffix, int drawType, juce::Button::Listener* listener,
-                                     float scale)
-{
-    if (toggle == nullptr)
-        return;
-
-    juce::ignoreUnused (drawType, scale); // every caller shows the pictures itself at half size
-    const auto sizeSource = getImageFromMemory (offName + suffix);
-    toggle->setDrawType (ZavToggle::drawFromImages);
-    toggle->offName = offName;
-    toggle->onName = onName;
-    toggle->suffix = suffix;
-    toggle->setImages (getImageFromMemory (offName + suffix), getImageFromMemory (onName + suffix));
-    toggle->setSize (sizeSource.isValid() ? sizeSource.getWidth() / 2 : 0,
-                     sizeSource.isValid() ? sizeSource.getHeight() / 2 : 0);
-    toggle->setScale (2.0f);
-    if (listener != nullptr)
-        toggle->addListener (listener);
 }
 
 juce::StringArray CommonCode::stringSplit (juce::String text, const char* separator)
@@ -141,11 +146,6 @@ void CommonCode::closePresetProgressPanel()
     if (auto* parent = progressPanel->getParentComponent())
         parent->removeChildComponent (progressPanel.get());
     progressPanel.reset();
-}
-
-juce::ZAV_MIDI_IO::Listener* CommonCode::getMainWindowPortListener() const
-{
-    return getMainWindow();
 }
 
 void CommonCode::closeSecondPanel()

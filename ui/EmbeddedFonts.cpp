@@ -1,4 +1,4 @@
-#include "app/EmbeddedFonts.h"
+#include "ui/EmbeddedFonts.h"
 
 #include <DravonBinaryData.h>
 

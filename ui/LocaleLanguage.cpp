@@ -1,4 +1,4 @@
-#include "app/LocaleLanguage.h"
+#include "ui/LocaleLanguage.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/LanguageManager.h"
+#include "ui/LanguageManager.h"
 
 namespace dravon
 {

@@ -1,9 +1,9 @@
-#include "app/ZavHintPanel.h"
+#include "ui/ZavHintPanel.h"
 
-#include "app/CentredPlacement.h"
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
-#include "app/SharedHeader.h"
+#include "ui/CentredPlacement.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
+#include "ui/SharedHeader.h"
 
 ZavHintPanel::ZavHintPanel (HintType type)
 {

@@ -1,6 +1,6 @@
-#include "controls/CustomLookAndFeel.h"
+#include "ui/CustomLookAndFeel.h"
 
-#include "app/EmbeddedFonts.h"
+#include "ui/EmbeddedFonts.h"
 
 namespace
 {

@@ -2,8 +2,11 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "ui/LanguageManager.h"
+
 // A picture button (normal, mouse-over, pressed) whose pictures follow the interface language.
-class ZavButtonLanguage : public juce::ImageButton
+class ZavButtonLanguage : public juce::ImageButton,
+                          public LanguageManager::Listener
 {
 public:
     explicit ZavButtonLanguage (const juce::String& buttonName = {});
@@ -15,6 +18,7 @@ public:
                     const juce::String& newSuffix);
     // Reloads the pictures from the stored base names with another suffix (language change).
     void reloadImages (const juce::String& newSuffix);
+    void languageChanged (const juce::String& pictureSuffix) override { reloadImages (pictureSuffix); }
 
     juce::String normalName;
     juce::String overName;

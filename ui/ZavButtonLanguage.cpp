@@ -1,7 +1,7 @@
-#include "controls/ZavButtonLanguage.h"
+#include "ui/ZavButtonLanguage.h"
 
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
 
 ZavButtonLanguage::ZavButtonLanguage (const juce::String& buttonName)
     : juce::ImageButton (buttonName)

@@ -1,4 +1,4 @@
-#include "app/EmbeddedImages.h"
+#include "ui/EmbeddedImages.h"
 
 #include <map>
 #include <unordered_map>

@@ -6,7 +6,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "app/EmbeddedFonts.h"
+#include "ui/EmbeddedFonts.h"
 
 namespace
 {

@@ -1,12 +1,9 @@
-#include "app/LanguageManager.h"
+#include "ui/LanguageManager.h"
 
 #include <DravonBinaryData.h>
 
-#include "app/CommonCode.h"
-#include "app/SharedHeader.h"
-#include "controls/ZavButtonLanguage.h"
-#include "controls/ZavImageLanguage.h"
-#include "controls/ZavToggleLanguage.h"
+#include "ui/CommonCode.h"
+#include "ui/SharedHeader.h"
 
 namespace
 {
@@ -89,27 +86,9 @@ void LanguageManager::updateCurrentLanguage()
 {
     const auto suffix = getImageSuffix();
 
-    for (auto* image : images)
-    {
-        image->suffix = suffix;
-        image->setImage (image->baseName, suffix);
-    }
-
-    for (auto* toggle : toggles)
-    {
-        toggle->suffix = suffix;
-        const auto off = CommonCode::getImageFromMemory (toggle->offName + suffix);
-        const auto on = CommonCode::getImageFromMemory (toggle->onName + suffix);
-        toggle->setImages (off, on);
-        const auto scale = toggle->getScale();
-        if (off.isValid() && scale != 0.0f)
-            toggle->setSize ((int) ((float) off.getWidth() / scale), (int) ((float) off.getHeight() / scale));
-        else
-            toggle->setSize (0, 0);
-    }
-
-    for (auto* button : buttons)
-        button->reloadImages (suffix);
+    for (auto* pictures : { &images, &toggles, &buttons })
+        for (auto* picture : *pictures)
+            picture->languageChanged (suffix);
 
     for (auto* label : labels)
         refreshLabel (*label);

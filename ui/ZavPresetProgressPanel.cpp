@@ -1,10 +1,10 @@
-#include "app/ZavPresetProgressPanel.h"
+#include "ui/ZavPresetProgressPanel.h"
 
-#include "app/CentredPlacement.h"
-#include "app/CommonCode.h"
-#include "app/LanguageManager.h"
-#include "app/SharedHeader.h"
-#include "controls/ZavButtonLanguage.h"
+#include "ui/CentredPlacement.h"
+#include "ui/CommonCode.h"
+#include "ui/LanguageManager.h"
+#include "ui/SharedHeader.h"
+#include "ui/ZavButtonLanguage.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "controls/ZavFFT.h"
+#include "model/audio/ZavFFT.h"
 
 // GCC vector extensions (with __builtin_shuffle); other compilers take the scalar loops, which
 // give the same results.

@@ -3,10 +3,6 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <zav_link/zav_link.h>
 
-class ZavImageLanguage;
-class ZavToggleLanguage;
-class ZavButtonLanguage;
-
 // Interface language: 1 English, 2 simplified Chinese, 3 traditional Chinese.
 using LanguageType = int;
 inline constexpr LanguageType LanguageEnglish = 1;
@@ -19,6 +15,15 @@ inline constexpr LanguageType LanguageTraditionalChinese = 3;
 class LanguageManager : public Singleton<LanguageManager>
 {
 public:
+    // A picture (image, toggle or button) that follows the language: told the new language's
+    // picture suffix on every change.
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        virtual void languageChanged (const juce::String& pictureSuffix) = 0;
+    };
+
     LanguageManager() = default;
     ~LanguageManager() override = default;
 
@@ -38,12 +43,13 @@ public:
     void addChildLabel (juce::Component* parent);
     void removeChildLabel (juce::Component* parent);
 
-    void addImage (ZavImageLanguage* image) { images.addIfNotAlreadyThere (image); }
-    void removeImage (ZavImageLanguage* image) { images.removeAllInstancesOf (image); }
-    void addToggle (ZavToggleLanguage* toggle) { toggles.addIfNotAlreadyThere (toggle); }
-    void removeToggle (ZavToggleLanguage* toggle) { toggles.removeAllInstancesOf (toggle); }
-    void addButton (ZavButtonLanguage* button) { buttons.addIfNotAlreadyThere (button); }
-    void removeButton (ZavButtonLanguage* button) { buttons.removeAllInstancesOf (button); }
+    // Images, toggles and buttons are refreshed in that order, before the labels.
+    void addImage (Listener* image) { images.addIfNotAlreadyThere (image); }
+    void removeImage (Listener* image) { images.removeAllInstancesOf (image); }
+    void addToggle (Listener* toggle) { toggles.addIfNotAlreadyThere (toggle); }
+    void removeToggle (Listener* toggle) { toggles.removeAllInstancesOf (toggle); }
+    void addButton (Listener* button) { buttons.addIfNotAlreadyThere (button); }
+    void removeButton (Listener* button) { buttons.removeAllInstancesOf (button); }
 
     int getNumLabels() const noexcept { return labels.size(); }
     bool isRegistered (juce::Label* label) const { return labels.contains (label); }
@@ -58,9 +64,9 @@ private:
     void refreshLabel (juce::Label& label) const;
 
     juce::Array<juce::Label*> labels;
-    juce::Array<ZavImageLanguage*> images;
-    juce::Array<ZavToggleLanguage*> toggles;
-    juce::Array<ZavButtonLanguage*> buttons;
+    juce::Array<Listener*> images;
+    juce::Array<Listener*> toggles;
+    juce::Array<Listener*> buttons;
 
 public:
     LanguageType type = LanguageEnglish;

@@ -1,4 +1,4 @@
-#include "app/BrowserLauncher.h"
+#include "ui/BrowserLauncher.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -3,8 +3,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <zav_link/zav_link.h>
 
-#include "app/ZavHintPanel.h"
-#include "app/ZavPresetProgressPanel.h"
+#include "ui/ZavHintPanel.h"
+#include "ui/ZavPresetProgressPanel.h"
 
 class MainWindow;
 class StandaloneFilterWindow;
@@ -74,17 +74,22 @@ public:
     virtual void setMainWindow (MainWindow* window) { mainWindow = window; }
     // The main window as the listener a newly opened MIDI input port reports to (null before
     // start-up has stored the window).
-    juce::ZAV_MIDI_IO::Listener* getMainWindowPortListener() const;
+    juce::ZAV_MIDI_IO::Listener* getMainWindowPortListener() const { return mainWindowPortListener; }
+    void setMainWindowPortListener (juce::ZAV_MIDI_IO::Listener* listener) { mainWindowPortListener = listener; }
     virtual StandaloneFilterWindow* getStandaloneFilterWindow() const { return standaloneFilterWindow; }
     virtual void setStandaloneFilterWindow (StandaloneFilterWindow* window) { standaloneFilterWindow = window; }
 
 private:
+    class TransferView;
+
     void removeHint (juce::Component* panel);
 
+    std::unique_ptr<TransferView> transferView;
     std::unique_ptr<ZavTipsComponent> currentTip;
     std::unique_ptr<juce::Component> progressPanel;
     std::unique_ptr<juce::Component> hintPanel;
     juce::String lastFileChooserDirectory;
     MainWindow* mainWindow = nullptr;
+    juce::ZAV_MIDI_IO::Listener* mainWindowPortListener = nullptr;
     StandaloneFilterWindow* standaloneFilterWindow = nullptr;
 };
