@@ -7,6 +7,7 @@
 #include "app/WindowScale.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "protocol/ZavProtocolSupport.h"
+#include "tuner/TunerPicture.h"
 
 namespace
 {
@@ -152,6 +153,10 @@ void MainWindow::switchToModel (const ModelRow& row, const juce::String& inputNa
     if (mainComponent != nullptr)
         removeChildComponent (mainComponent.get());
     mainComponent.reset();
+    // The old model's pictures go with its editor rather than a few seconds later, when the new
+    // editor's would already sit beside them.
+    TunerPicture::releaseAll();
+    juce::ImageCache::releaseUnusedImages();
 
     mainComponent = row.createEditor();
     addAndMakeVisible (mainComponent.get());

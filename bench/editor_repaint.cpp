@@ -1,4 +1,4 @@
-// The signal-chain editors (R9, J7, J4) at 976 x 794 with the software renderer: the whole screen
+// The signal-chain editors (R6, R9, J7, J4) at 976 x 794 with the software renderer: the whole screen
 // (goal 4 ms), the area a knob drag repaints (goal 0.5 ms), and building the editor with its first
 // refresh from a filled store (goal 30 ms: what a user waits for when the amp is recognised).
 
@@ -37,6 +37,7 @@ EditorModel model (const char* name, int deviceId)
 }
 
 const EditorModel models[] {
+    model<UserData, MainContentComponent> ("R6", DeviceIdR6),
     model<UserData, MainContentComponent> ("R9", DeviceIdR9),
     model<UserDataJ7, MainComponentJ7> ("J7", DeviceIdJ7),
     model<UserDataJ4, MainComponentJ4> ("J4", DeviceIdJ4),

@@ -1,6 +1,7 @@
 #include "editors/EditorChildren.h"
 
 #include "ui/EmbeddedImages.h"
+#include "editors/ChildImageCache.h"
 #include "model/catalogue/ModelerConfig.h"
 
 using dravon::EmbeddedImages::findByNumber;
@@ -86,5 +87,12 @@ juce::Image coverImage (const juce::Image& source, int w, int h)
     g.drawImageTransformed (source, juce::RectanglePlacement (juce::RectanglePlacement::fillDestination)
                                         .getTransformToFit (source.getBounds().toFloat(), fitted.getBounds().toFloat()));
     return fitted;
+}
+
+void bufferChildrenToImages (juce::Component& editor, const juce::Component* background)
+{
+    for (auto* child : editor.getChildren())
+        if (child != background)
+            child->setCachedComponentImage (new ChildImageCache (*child));
 }
 } // namespace EditorChildren

@@ -37,6 +37,11 @@ void showTypeName (juce::Label& label, int module, int type);
 // repaint only copies.
 juce::Image coverImage (const juce::Image& source, int w, int h);
 
+// Every child of `editor` but `background` (a picture kept pre-scaled) keeps its drawing at the
+// window's scale until it changes, so a repaint of the editor copies pixels instead of resampling
+// every picture again.
+void bufferChildrenToImages (juce::Component& editor, const juce::Component* background);
+
 // Type banner of a module, 0 for the modules without one (EQ, IR).
 inline constexpr int bannerPicture (int module)
 {

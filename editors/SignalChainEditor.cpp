@@ -259,12 +259,8 @@ void SignalChainEditor::createChildren()
 
     editBoxToggle->setToggleState (false, juce::dontSendNotification);
 
-    // Every child but the pre-scaled background draws its pictures scaled to its bounds: each
-    // keeps that drawing until it changes, so a repaint of the editor copies pixels instead of
-    // resampling every picture again.
-    for (auto* child : getChildren())
-        if (child != editorBackgroundImage.get())
-            child->setBufferedToImage (true);
+    // Every child but the pre-scaled background draws its pictures scaled to its bounds.
+    EditorChildren::bufferChildrenToImages (*this, editorBackgroundImage.get());
 }
 
 void SignalChainEditor::setUpKnob (ZavKnob& knob, const juce::Image& filmstrip)

@@ -119,19 +119,7 @@ TunerDisplay::TunerDisplay (const TunerDisplayLayout& l, const TunerLine& modelL
     muteToggle->setImages (picture ("Tuner_Mute_Off"), picture ("Tuner_Mute_On"));
     muteToggle->setSize (layout.mute.getWidth(), layout.mute.getHeight());
 
-    // Everything the timer shows is decoded once, here.
-    idleImage = picture ("Tuner_Meter_Idle");
-    inTuneImage = picture ("Tuner_Meter_InTune");
-    for (int i = 1; i <= 4; ++i)
-        flatFrames.add (picture ("Tuner_Flow_Flat_" + juce::String (i)));
-    for (int i = 1; i <= 4; ++i)
-        sharpFrames.add (picture ("Tuner_Flow_Sharp_" + juce::String (i)));
-    bassLowStringImage = picture ("Tuner_String_L");
-    for (int i = 1; i <= stringCount; ++i)
-        stringImages.add (picture ("Tuner_String_" + juce::String (i)));
-    for (auto* note : noteNames)
-        noteImages.add (picture (juce::String ("Tuner_Note_") + note));
-    meterImage->setImage (idleImage);
+    meterImage->setImage (idlePicture());
     tunerBackground->setImage (picture ("Tuner_Bezel"));
 
     auto* language = Singleton<LanguageManager>::GetInstancePtr();
@@ -201,6 +189,30 @@ juce::Image TunerDisplay::noNoteImage()
     return picture ("Tuner_Note_None");
 }
 
+juce::Image TunerDisplay::idlePicture() { return picture ("Tuner_Meter_Idle"); }
+juce::Image TunerDisplay::inTunePicture() { return picture ("Tuner_Meter_InTune"); }
+juce::Image TunerDisplay::bassLowStringPicture() { return picture ("Tuner_String_L"); }
+
+juce::Image TunerDisplay::flatFramePicture (int index)
+{
+    return juce::isPositiveAndBelow (index, flowFrameCount) ? picture ("Tuner_Flow_Flat_" + juce::String (index + 1)) : juce::Image();
+}
+
+juce::Image TunerDisplay::sharpFramePicture (int index)
+{
+    return juce::isPositiveAndBelow (index, flowFrameCount) ? picture ("Tuner_Flow_Sharp_" + juce::String (index + 1)) : juce::Image();
+}
+
+juce::Image TunerDisplay::notePicture (int note)
+{
+    return juce::isPositiveAndBelow (note, noteCount) ? picture (juce::String ("Tuner_Note_") + noteNames[note]) : juce::Image();
+}
+
+juce::Image TunerDisplay::stringPicture (int string)
+{
+    return juce::isPositiveAndBelow (string, stringCount) ? picture ("Tuner_String_" + juce::String (string + 1)) : juce::Image();
+}
+
 juce::Image TunerDisplay::barImage (int bar)
 {
     if (bar == 0 || std::abs (bar) > 4)
@@ -240,14 +252,14 @@ void TunerDisplay::handleNotification (int id, void* data, int)
                 hasSignal = 0;
                 currentCent = 0;
                 show (*noteImage, noNoteImage());
-                show (*meterImage, idleImage);
+                show (*meterImage, idlePicture());
                 show (*stringImage, {});
             }
             else
             {
                 // The signal is back: the last note, string and deviation show again.
                 hasSignal = value;
-                show (*noteImage, noteImages[noteIndex]);
+                show (*noteImage, notePicture (noteIndex));
                 updateCCTuner_Number (stringNumber);
                 updateCCTuner_Cent ((juce::uint8) (centControlValue & 0xFF));
             }
@@ -257,7 +269,7 @@ void TunerDisplay::handleNotification (int id, void* data, int)
             if (value < noteCount)
             {
                 noteIndex = value;
-                show (*noteImage, noteImages[value]);
+                show (*noteImage, notePicture (value));
             }
             break;
 
@@ -285,12 +297,12 @@ void TunerDisplay::updateCCTuner_Number (juce::uint8 number)
     if (tunerParams[1] == bassMode)
     {
         if (number <= 4)
-            show (*stringImage, stringImages[number - 1]);
+            show (*stringImage, stringPicture (number - 1));
         else if (number == 5)
-            show (*stringImage, bassLowStringImage);
+            show (*stringImage, bassLowStringPicture());
         return;
     }
-    show (*stringImage, stringImages[number - 1]);
+    show (*stringImage, stringPicture (number - 1));
 }
 
 void TunerDisplay::updateCCTuner_Cent (juce::uint8 value)
@@ -301,14 +313,14 @@ void TunerDisplay::updateCCTuner_Cent (juce::uint8 value)
     if (tunerParams[0] != 0)
     {
         const int bar = standardBarFor (currentCent);
-        show (*meterImage, bar == 0 ? inTuneImage : barImage (bar));
+        show (*meterImage, bar == 0 ? inTunePicture() : barImage (bar));
         return;
     }
 
     if (std::abs (currentCent) <= inTuneCents)
     {
         stopTimer();
-        show (*meterImage, inTuneImage);
+        show (*meterImage, inTunePicture());
     }
     else
     {
@@ -329,17 +341,17 @@ void TunerDisplay::showFlowingFrame()
 {
     if (hasSignal == 0)
     {
-        show (*meterImage, idleImage);
+        show (*meterImage, idlePicture());
     }
     else if (currentCent > inTuneCents)
     {
-        show (*meterImage, sharpFrames[sharpFrameIndex]);
-        sharpFrameIndex = (juce::uint8) ((sharpFrameIndex + 1) % sharpFrames.size());
+        show (*meterImage, sharpFramePicture (sharpFrameIndex));
+        sharpFrameIndex = (juce::uint8) ((sharpFrameIndex + 1) % flowFrameCount);
     }
     else if (currentCent < -inTuneCents)
     {
-        show (*meterImage, flatFrames[flatFrameIndex]);
-        flatFrameIndex = (juce::uint8) ((flatFrameIndex + 1) % flatFrames.size());
+        show (*meterImage, flatFramePicture (flatFrameIndex));
+        flatFrameIndex = (juce::uint8) ((flatFrameIndex + 1) % flowFrameCount);
     }
 }
 
@@ -348,7 +360,7 @@ void TunerDisplay::closeTuner()
     stopTimer();
     show (*noteImage, {});
     show (*stringImage, {});
-    show (*meterImage, idleImage);
+    show (*meterImage, idlePicture());
 }
 
 void TunerDisplay::labelTextChanged (juce::Label* label)

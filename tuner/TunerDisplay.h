@@ -77,10 +77,16 @@ public:
     juce::uint8 flatFrameIndex = 0;
     juce::uint8 sharpFrameIndex = 0;
 
-    juce::Image idleImage, inTuneImage;
-    juce::Array<juce::Image> flatFrames, sharpFrames;
-    juce::Image bassLowStringImage;
-    juce::Array<juce::Image> noteImages, stringImages;
+    // The pictures the timer and the readings show, decoded the first time one is asked for (the
+    // meter's frames, notes and strings only once a guitar plays) and then kept with the others.
+    static constexpr int flowFrameCount = 4;
+    static juce::Image idlePicture();
+    static juce::Image inTunePicture();
+    static juce::Image flatFramePicture (int index);  // 0 .. flowFrameCount - 1
+    static juce::Image sharpFramePicture (int index);
+    static juce::Image notePicture (int note);        // 0 .. noteCount - 1
+    static juce::Image stringPicture (int string);    // 0 .. stringCount - 1
+    static juce::Image bassLowStringPicture();
 
     ZavCustomMenu tunerMenu { 5 };
 

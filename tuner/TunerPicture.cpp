@@ -38,6 +38,12 @@ public:
         return image;
     }
 
+    void clear()
+    {
+        copies.clear();
+        decoded.clear();
+    }
+
     JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (ScaledPictures)
 
 private:
@@ -67,6 +73,12 @@ juce::Image TunerPicture::scaledCopy (const juce::Image& source, int width, int 
 juce::Image TunerPicture::named (const juce::String& name)
 {
     return ScaledPictures::getInstance()->named (name);
+}
+
+void TunerPicture::releaseAll()
+{
+    if (auto* pictures = ScaledPictures::getInstanceWithoutCreating())
+        pictures->clear();
 }
 
 void TunerPicture::paint (juce::Graphics& g)

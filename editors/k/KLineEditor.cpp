@@ -190,6 +190,10 @@ void KLineEditor::createChildren()
 
     for (auto& scene : sceneButtons)
         scene->setRadioGroupId (111);
+
+    // The window scales this editor with a transform: every child but the pre-scaled background
+    // would resample its pictures on every repaint.
+    EditorChildren::bufferChildrenToImages (*this, backgroundImage.get());
 }
 
 void KLineEditor::setUpKnob (ZavKnob& knob, const juce::Image& filmstrip)

@@ -80,7 +80,7 @@ TEST_F (TunerDisplay_J, StartsIdleWithTheDefaultSettingsShown)
     EXPECT_EQ (display->getWidth(), 500);
     EXPECT_EQ (display->getHeight(), 500);
     EXPECT_EQ (display->meterImage->getBounds(), juce::Rectangle<int> (101, 43, 323, 114));
-    EXPECT_TRUE (meter() == display->idleImage);
+    EXPECT_TRUE (meter() == TunerDisplay::idlePicture());
     EXPECT_FALSE (meter().isNull());
     EXPECT_TRUE (display->noteImage->getImage().isNull());
     EXPECT_TRUE (display->stringImage->getImage().isNull());
@@ -91,9 +91,27 @@ TEST_F (TunerDisplay_J, StartsIdleWithTheDefaultSettingsShown)
     EXPECT_EQ (display->pitchLabel->getText(), "440Hz");
     EXPECT_FALSE (display->centLabel->isVisible());
     EXPECT_FALSE (display->centInputLabel->isVisible());
-    EXPECT_EQ (display->noteImages.size(), 12);
-    for (const auto& image : display->noteImages)
-        EXPECT_FALSE (image.isNull());
+    for (int note = 0; note < 12; ++note)
+        EXPECT_FALSE (TunerDisplay::notePicture (note).isNull()) << note;
+    EXPECT_TRUE (TunerDisplay::notePicture (12).isNull());
+}
+
+TEST_F (TunerDisplay_J, PicturesAreSharedUntilReleasedAndThoseOnScreenStay)
+{
+    // Shared: every ask gives the one decoded picture, and a scaled copy is made once.
+    const auto note = TunerDisplay::notePicture (3);
+    EXPECT_EQ (TunerDisplay::notePicture (3).getPixelData(), note.getPixelData());
+    const auto half = TunerPicture::scaledCopy (note, note.getWidth() / 2, note.getHeight() / 2);
+    EXPECT_EQ (TunerPicture::scaledCopy (note, note.getWidth() / 2, note.getHeight() / 2).getPixelData(), half.getPixelData());
+
+    // Released with the editor: nothing is kept, the next ask decodes afresh, and the picture
+    // the display shows is still its own.
+    const auto shown = meter();
+    TunerPicture::releaseAll();
+    EXPECT_EQ (note.getPixelData()->getReferenceCount(), 2); // ours and the image cache's
+    EXPECT_EQ (half.getPixelData()->getReferenceCount(), 1);
+    EXPECT_TRUE (meter() == shown);
+    EXPECT_FALSE (TunerDisplay::notePicture (3).isNull());
 }
 
 TEST_F (TunerDisplay_J, ReadingsOfTheFirst50msAreIgnoredButTheTunerBlockIsNot)
@@ -111,7 +129,7 @@ TEST_F (TunerDisplay_J, ReadingsOfTheFirst50msAreIgnoredButTheTunerBlockIsNot)
     open();
     postReading (NotifyTunerNote, 5);
     EXPECT_EQ (display->noteIndex, 5);
-    EXPECT_TRUE (display->noteImage->getImage() == display->noteImages[5]);
+    EXPECT_TRUE (display->noteImage->getImage() == TunerDisplay::notePicture (5));
 }
 
 TEST_F (TunerDisplay_J, ClosingWithin50msLeavesNothingBehind)
@@ -138,7 +156,7 @@ TEST_F (TunerDisplay_J, StandardDisplayShowsTheBarOfEachDeviation)
     for (const auto& c : cases)
     {
         postReading (NotifyTunerCents, (juce::uint8) c.value);
-        const auto expected = c.bar == 0 ? display->inTuneImage : TunerDisplay::barImage (c.bar);
+        const auto expected = c.bar == 0 ? TunerDisplay::inTunePicture() : TunerDisplay::barImage (c.bar);
         EXPECT_FALSE (expected.isNull());
         EXPECT_TRUE (meter() == expected) << "controller value " << c.value;
     }
@@ -189,13 +207,13 @@ TEST_F (TunerDisplay_J, FlowingDisplayStepsAtTheSpeedOfTheDeviation)
     for (size_t i = 2; i < blueTimes.size(); ++i)
         EXPECT_EQ (blueTimes[i] - blueTimes[i - 1], 40);
     EXPECT_EQ (seen.size(), 4u);
-    for (const auto& frame : display->flatFrames)
-        EXPECT_EQ (seen.count (frame.getPixelData()), 1u);
+    for (int i = 0; i < TunerDisplay::flowFrameCount; ++i)
+        EXPECT_EQ (seen.count (TunerDisplay::flatFramePicture (i).getPixelData()), 1u);
 
     // In tune: the animation stops on the in-tune picture.
     postReading (NotifyTunerCents, 50);
     EXPECT_FALSE (display->isTimerRunning());
-    EXPECT_TRUE (meter() == display->inTuneImage);
+    EXPECT_TRUE (meter() == TunerDisplay::inTunePicture());
 }
 
 TEST_F (TunerDisplay_J, SignalLostAndBackShowsTheLastReadingAgain)
@@ -212,12 +230,12 @@ TEST_F (TunerDisplay_J, SignalLostAndBackShowsTheLastReadingAgain)
     EXPECT_TRUE (display->noteImage->getImage() == TunerDisplay::noNoteImage());
     EXPECT_FALSE (TunerDisplay::noNoteImage().isNull());
     EXPECT_TRUE (display->stringImage->getImage().isNull());
-    EXPECT_TRUE (meter() == display->idleImage);
+    EXPECT_TRUE (meter() == TunerDisplay::idlePicture());
     EXPECT_EQ (display->currentCent, 0);
 
     postReading (NotifyTunerSignal, 1);
-    EXPECT_TRUE (display->noteImage->getImage() == display->noteImages[7]);
-    EXPECT_TRUE (display->stringImage->getImage() == display->stringImages[5]);
+    EXPECT_TRUE (display->noteImage->getImage() == TunerDisplay::notePicture (7));
+    EXPECT_TRUE (display->stringImage->getImage() == TunerDisplay::stringPicture (5));
     EXPECT_TRUE (meter() == TunerDisplay::barImage (2));
     EXPECT_EQ (display->currentCent, 20);
 }
@@ -234,12 +252,12 @@ TEST_F (TunerDisplay_J, OutOfRangeReadingsAndTheBassStrings)
 
     display->tunerParams[1] = 3; // Bass
     postReading (NotifyTunerString, 4);
-    EXPECT_TRUE (display->stringImage->getImage() == display->stringImages[3]);
+    EXPECT_TRUE (display->stringImage->getImage() == TunerDisplay::stringPicture (3));
     postReading (NotifyTunerString, 5);
-    EXPECT_TRUE (display->stringImage->getImage() == display->bassLowStringImage);
+    EXPECT_TRUE (display->stringImage->getImage() == TunerDisplay::bassLowStringPicture());
     postReading (NotifyTunerString, 6);
     EXPECT_EQ (display->stringNumber, 6);
-    EXPECT_TRUE (display->stringImage->getImage() == display->bassLowStringImage);
+    EXPECT_TRUE (display->stringImage->getImage() == TunerDisplay::bassLowStringPicture());
 }
 
 TEST_F (TunerDisplay_J, CloseTunerBlanksAndResumesAtTheLastReading)
@@ -250,12 +268,15 @@ TEST_F (TunerDisplay_J, CloseTunerBlanksAndResumesAtTheLastReading)
     postReading (NotifyTunerCents, 20); // -30 cents
     display->closeTuner();
     EXPECT_FALSE (display->isTimerRunning());
-    EXPECT_TRUE (meter() == display->idleImage);
+    EXPECT_TRUE (meter() == TunerDisplay::idlePicture());
     EXPECT_TRUE (display->noteImage->getImage().isNull());
 
     display->startTimer (10);
     runFor (200);
-    EXPECT_TRUE (display->flatFrames.contains (meter()));
+    bool aFlatFrame = false;
+    for (int i = 0; i < TunerDisplay::flowFrameCount; ++i)
+        aFlatFrame = aFlatFrame || meter() == TunerDisplay::flatFramePicture (i);
+    EXPECT_TRUE (aFlatFrame);
 }
 
 TEST_F (TunerDisplay_J, MenusListTheirChoicesWithTheCurrentOneTicked)

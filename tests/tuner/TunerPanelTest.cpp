@@ -146,7 +146,7 @@ TEST_F (TunerPanelR9, ShowsTheSimulatedAmpsDriftingString)
     ASSERT_TRUE (pumpUntil ([&] { return display.hasSignal != 0; }, 5000));
     EXPECT_EQ (display.stringNumber, 6);
     EXPECT_EQ (display.noteIndex, 7);
-    EXPECT_TRUE (display.noteImage->getImage() == display.noteImages[7]);
+    EXPECT_TRUE (display.noteImage->getImage() == TunerDisplay::notePicture (7));
     const int firstCents = display.currentCent;
     EXPECT_TRUE (pumpUntil ([&] { return display.currentCent != firstCents; }, 3000));
 
