@@ -63,7 +63,19 @@ class TableFromFixture(unittest.TestCase):
         self.assertIsNone(self.row("Panel/R9/tuner").ratio)
 
     def test_a_missing_program_is_a_row(self):
-        self.assertEqual(self.row("bench_missing").note, "not built")
+        self.assertEqual(self.row("bench_missing").note, "not in these results")
+        with tempfile.TemporaryDirectory() as folder:
+            result = bench.run_program(Path(folder) / "bench_missing", Path(folder), [])
+        self.assertEqual(result.failure, "not built")
+
+    def test_a_failing_program_is_a_row(self):
+        with tempfile.TemporaryDirectory() as folder:
+            failing = Path(folder) / "bench_failing"
+            failing.write_text("#!/bin/sh\necho broken >&2\nexit 3\n")
+            failing.chmod(0o755)
+            results = {"bench_missing": bench.run_program(failing, Path(folder), [])}
+        row = bench.build_rows([g for g in self.goals if g.program == "bench_missing"], results)[0]
+        self.assertTrue(row.note.startswith("failed (exit 3)"), row.note)
 
     def test_rendered_table_flags_the_misses(self):
         text = bench.render(self.rows)
@@ -79,7 +91,7 @@ class Command(unittest.TestCase):
                                    "--goals", str(HERE / "goals.tsv")], capture_output=True, text=True, timeout=60)
         self.assertEqual(finished.returncode, 0, finished.stderr)
         self.assertIn("MISSED", finished.stdout)
-        self.assertIn("not built", finished.stdout)
+        self.assertIn("not in these results", finished.stdout)
 
     def test_a_malformed_goals_line_is_refused(self):
         with tempfile.TemporaryDirectory() as folder:
