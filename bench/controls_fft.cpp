@@ -109,7 +109,7 @@ int main (int argc, char** argv)
     ZavRunner zav;
     FftwRunner fftw;
     const double ours = bestMicroseconds (zav), theirs = bestMicroseconds (fftw);
-    std::printf ("ZavFFT %.1f us, FFTW %.1f us: ratio %.2f (goal at most 2)\n", ours, theirs, ours / theirs);
+    std::printf ("ZavFFT %.1f us, FFTW %.1f us: ratio %.2f (goal at most 1)\n", ours, theirs, ours / theirs);
 #else
     std::printf ("FFTW not found: no ratio\n");
 #endif

@@ -1,6 +1,7 @@
-// The signal-chain editors (R6, R9, J7, J4) at 976 x 794 with the software renderer: the whole screen
-// (goal 4 ms), the area a knob drag repaints (goal 0.5 ms), and building the editor with its first
-// refresh from a filled store (goal 30 ms: what a user waits for when the amp is recognised).
+// The signal-chain editors (R6, R9, J7, J4) at 976 x 794 with the software renderer: the whole
+// screen at each of the scale menu's sizes (goal 4 ms), the area a knob drag repaints (goal
+// 0.5 ms), and building the editor with its first refresh from a filled store (goal 30 ms: what a
+// user waits for when the amp is recognised).
 
 #include "bench/BenchSupport.h"
 #include "editors/MainContentComponent.h"
@@ -92,11 +93,16 @@ struct ModelScope
     const EditorModel& model;
 };
 
+// The window scales its content with a transform, so a larger scale paints the 976 x 794
+// editor into a larger image. The argument is the scale in percent.
 void fullRepaint (benchmark::State& state, const EditorModel& m)
 {
     ModelScope scope (m);
     auto editor = scope.shownEditor();
-    dravon::bench::paintEveryIteration (state, 976, 794, [&] (juce::Graphics& g) {
+    const float scale = (float) state.range (0) / 100.0f;
+    const int w = juce::roundToInt (976 * scale), h = juce::roundToInt (794 * scale);
+    dravon::bench::paintEveryIteration (state, w, h, [&] (juce::Graphics& g) {
+        g.addTransform (juce::AffineTransform::scale (scale));
         editor->paintEntireComponent (g, true);
     });
 }
@@ -135,7 +141,9 @@ void registerAll()
     for (const auto& m : models)
     {
         const juce::String name (m.name);
-        benchmark::RegisterBenchmark (("EditorFullRepaint/" + name).toRawUTF8(), fullRepaint, m)->Unit (benchmark::kMillisecond);
+        // The scale menu's sizes, 80 % to 150 %.
+        benchmark::RegisterBenchmark (("EditorFullRepaint/" + name).toRawUTF8(), fullRepaint, m)
+            ->DenseRange (80, 150, 10)->Unit (benchmark::kMillisecond);
         benchmark::RegisterBenchmark (("EditorKnobDragRepaint/" + name).toRawUTF8(), knobDragRepaint, m)->Unit (benchmark::kMicrosecond);
         benchmark::RegisterBenchmark (("EditorBuildAndFirstRefresh/" + name).toRawUTF8(), buildAndFirstRefresh, m)->Unit (benchmark::kMillisecond);
     }

@@ -72,7 +72,7 @@ void BM_KEditorBuildAndRefresh (benchmark::State& state)
 // The scale menu's sizes, in percent.
 #define K_SCALES ->DenseRange (80, 150, 10)
 BENCHMARK_TEMPLATE (BM_KEditorFullRepaint, MainComponentK1, 5) K_SCALES->Unit (benchmark::kMillisecond);
-BENCHMARK_TEMPLATE (BM_KEditorFullRepaint, MainComponentK3, 6)->Arg (100)->Unit (benchmark::kMillisecond);
+BENCHMARK_TEMPLATE (BM_KEditorFullRepaint, MainComponentK3, 6) K_SCALES->Unit (benchmark::kMillisecond);
 BENCHMARK_TEMPLATE (BM_KEditorFullRepaint, MainComponentK5, 7) K_SCALES->Unit (benchmark::kMillisecond);
 BENCHMARK_TEMPLATE (BM_KEditorKnobDragRepaint, MainComponentK1, 5)->Unit (benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE (BM_KEditorKnobDragRepaint, MainComponentK3, 6)->Unit (benchmark::kMicrosecond);

@@ -98,7 +98,7 @@ static void BM_RequestRoundTrip (benchmark::State& state)
     if (! roundTrips.empty())
     {
         std::nth_element (roundTrips.begin(), roundTrips.begin() + (long) roundTrips.size() / 2, roundTrips.end());
-        state.counters["round_trip_median_us"] = roundTrips[roundTrips.size() / 2];   // goal: <= 100 us
+        state.counters["round_trip_median_us"] = roundTrips[roundTrips.size() / 2];   // goal: <= 20 us
     }
 }
 BENCHMARK (BM_RequestRoundTrip)->UseRealTime()->Unit (benchmark::kMicrosecond)
