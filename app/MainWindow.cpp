@@ -121,6 +121,13 @@ void MainWindow::enterNotConnectedState()
     auto* common = Singleton<CommonCode>::GetInstancePtr();
     common->closeTopPanel(); // the progress panel or the MIDI controller list
 
+    // What is still queued was meant for the amplifier that went away. Sent to the next one, it
+    // would finish there what that amp never began (the rest of an IR upload or of a preset
+    // import, a reset of all its presets), and a request it never answers would hold up its
+    // connection read for good.
+    if (auto* io = theLink())
+        io->removeAllMsgInList();
+
     Singleton<ZavMidi>::GetInstancePtr()->removeAllListeners();
     Singleton<ModelerConfig>::GetInstancePtr()->setDeviceID (DeviceIdNone);
 

@@ -1,0 +1,89 @@
+// The document window itself while the amplifier is unplugged and plugged in again: its
+// not-connected overlay comes back over the editor, and goes once the amp has been read afresh.
+// Needs an X display: CTest runs *WindowTest* cases under a private Xvfb.
+#include "app/CommonCode.h"
+#include "app/KelpieApplication.h"
+#include "app/LanguageManager.h"
+#include "app/StandaloneFilterWindow.h"
+#include "support/MessagePump.h"
+#include "support/ProtocolHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+using namespace dravon;
+using namespace dravon::test;
+
+namespace
+{
+// A test program gets Xlib's default error handler, which would end it on a harmless error.
+void installQuietXErrorHandler()
+{
+    using Handler = int (*) (void*, void*);
+    using SetHandler = Handler (*) (Handler);
+    if (auto* x11 = dlopen ("libX11.so.6", RTLD_NOW | RTLD_NOLOAD))
+        if (auto set = reinterpret_cast<SetHandler> (dlsym (x11, "XSetErrorHandler")))
+            set ([] (void*, void*) { return 0; });
+}
+
+class UnplugWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+            GTEST_SKIP() << "no X display";
+        LanguageManager::GetInstancePtr()->setType (LanguageEnglish);
+        KelpieApplication::installDefaultLook();
+        juce::ignoreUnused (juce::Desktop::getInstance().getDisplays());
+        installQuietXErrorHandler();
+
+        home = std::make_unique<TemporaryConfigHome>();
+        amp = std::make_unique<sim::SimulatedAmp> (MidiPorts::useVirtualCable(), sim::ModelCode::J7);
+
+        // The window's own link, polling often so the test runs quickly.
+        juce::ZAV_MIDI_IO::_TimerDelayParams delays;
+        delays.pollInterval = 5;
+        delays.pollStartDelay = 0;
+        delays.pollWindow = 60000;
+        ZAV_MIDI_IO_Manager::sharedMidiIO = std::make_unique<juce::ZAV_MIDI_IO> (delays);
+        window = std::make_unique<StandaloneFilterWindow> ("DRAVONEDITOR", juce::Colours::black);
+    }
+
+    void TearDown() override
+    {
+        window.reset(); // takes the link and the process-wide objects with it
+        amp.reset();
+        home.reset();
+    }
+
+    bool overlayShown() const { return window->getOverlayBackground().isVisible() && window->getOverlayLabel().isVisible(); }
+
+    std::unique_ptr<TemporaryConfigHome> home;
+    std::unique_ptr<sim::SimulatedAmp> amp;
+    std::unique_ptr<StandaloneFilterWindow> window;
+};
+
+TEST_F (UnplugWindowTest, OverlayReturnsWhenUnpluggedMidReadAndGoesAfterTheFreshRead)
+{
+    // The read is held at the presets; the cable is pulled while it waits.
+    std::atomic<bool> holding { true };
+    amp->ignoreNext ([&holding] (const Bytes& m) { return holding.load() && isFrame (m, 0x0B, 0x00); }, 1 << 30);
+    ASSERT_TRUE (pumpUntil ([this] { return amp->countReceived (sim::SimulatedAmp::request (0x0B, 0x00)) > 0; }));
+
+    amp->device()->unplug();
+    ASSERT_TRUE (pumpUntil ([this] { return ! window->isConnected() && ! ZAV_MIDI_IO_Manager::sharedMidiIO->isInputOpen(); }));
+    EXPECT_TRUE (overlayShown());
+
+    holding = false;
+    amp->device()->replug();
+    ASSERT_TRUE (pumpUntil ([this] { return window->isConnected(); }, 10000)) << "the amp was not read again";
+    EXPECT_FALSE (overlayShown());
+
+    // Pulled once more after a complete read: the overlay comes back over the editor.
+    amp->device()->unplug();
+    ASSERT_TRUE (pumpUntil ([this] { return ! window->isConnected(); }));
+    EXPECT_TRUE (overlayShown());
+}
+} // namespace
