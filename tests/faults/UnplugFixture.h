@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/UserData.h"
 #include "protocol/ZavProtocolSupport.h"

@@ -1,9 +1,9 @@
 // The document window itself while the amplifier is unplugged and plugged in again: its
 // not-connected overlay comes back over the editor, and goes once the amp has been read afresh.
 // Needs an X display: CTest runs *WindowTest* cases under a private Xvfb.
-#include "app/CommonCode.h"
+#include "ui/CommonCode.h"
 #include "app/KelpieApplication.h"
-#include "app/LanguageManager.h"
+#include "ui/LanguageManager.h"
 #include "app/StandaloneFilterWindow.h"
 #include "support/MessagePump.h"
 #include "support/ProtocolHarness.h"
