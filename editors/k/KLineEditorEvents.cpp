@@ -311,13 +311,18 @@ void KLineEditor::savePreset()
     if (s == nullptr)
         return;
 
-    // A current number past the last preset names no slot: saving it would overwrite preset 0.
-    const DeviceStateStore::ScopedLockType sl (s->getLock());
-    const int slot = s->getBlockByte (DeviceStateStore::Block::deviceState, traits.channelButtons.currentPresetByte);
-    if (! juce::isPositiveAndBelow (slot, presetCount))
-        return;
+    int slot = -1;
+    {
+        // A current number past the last preset names no slot: saving it would overwrite preset 0.
+        const DeviceStateStore::ScopedLockType sl (s->getLock());
+        slot = s->getBlockByte (DeviceStateStore::Block::deviceState, traits.channelButtons.currentPresetByte);
+        if (! juce::isPositiveAndBelow (slot, presetCount))
+            return;
+        s->setPreset (slot, s->copyCurrentPreset());
+    }
 
-    s->setPreset (slot, s->copyCurrentPreset());
+    // The request takes the link's and the store's locks in their own order: never under the
+    // store's lock, or it could wait for a reply matcher that waits for this thread.
     if (traits.protocol.sendSavePreset)
         traits.protocol.sendSavePreset ((unsigned char) slot);
 }

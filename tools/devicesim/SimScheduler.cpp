@@ -8,6 +8,13 @@ SimScheduler::SimScheduler() : worker ([this] { loop(); })
 
 SimScheduler::~SimScheduler()
 {
+    stop();
+}
+
+void SimScheduler::stop()
+{
+    if (! worker.joinable())
+        return;
     {
         const std::lock_guard<std::mutex> guard (lock);
         quit = true;

@@ -20,7 +20,11 @@ public:
     using Job = std::function<void()>;
 
     SimScheduler();
-    ~SimScheduler(); // drops the jobs not yet run and waits for a running one
+    ~SimScheduler(); // stop()
+
+    // Drops the jobs not yet run and waits for a running one; nothing runs afterwards. A job
+    // that is running may still add jobs (they never run). Does nothing a second time.
+    void stop();
 
     void runAt (Clock::time_point due, Job job);
 

@@ -44,6 +44,9 @@ SimTunerPlayer::~SimTunerPlayer()
 {
     playing = false;
     ++runNumber;
+    // A tick under way may still schedule the next one through the pointer: the worker stops
+    // before the pointer is cleared.
+    scheduler->stop();
     scheduler.reset();
 }
 

@@ -46,6 +46,7 @@ SimulatedAmp::~SimulatedAmp()
     // No new input first (waits for a call in progress), then no more timed sends.
     plugged->setReceiver ({});
     tunerPlayer.reset();
+    scheduler->stop(); // a delayed reply under way may start the script through the pointer
     scheduler.reset();
     plugged->unplug();
 }
