@@ -10,7 +10,8 @@
 //   sized       the rest is the start of a file of the kind's size, zero-filled or cut to it;
 //   records     (J line, all presets) each 212 bytes are the head of one record (index, preset,
 //               IR flag, name, header), the samples stay zero: the file's checks in few bytes.
-// Byte 1 picks the row the panel imports into. Then the file.
+// Byte 1 picks the row the panel imports into (and, from 0xF0 on, lets a J-line all-presets
+// file through). Then the file.
 //
 // Promises checked: a file that is refused is refused with a message and sends nothing; a file
 // that is taken sends something.
@@ -50,6 +51,7 @@ enum class Model { j7, j4, r9, k1, k3, k5First, k5Second, count };
 enum class Shape { asIs, sized, records, count };
 
 constexpr size_t recordHeadBytes = (size_t) Layout::irSamplesOffset;
+constexpr uint8_t jAllPresetsRow = 0xF0; // byte 1 from here on: a J-line all-presets file
 
 bool isKLine (Model m) { return m >= Model::k1; }
 
@@ -182,7 +184,9 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         return 0;
 
     const auto model = (Model) (data[0] % (int) Model::count);
-    const bool all = (data[0] / (int) Model::count) % 2 != 0;
+    // A J-line all-presets file is a megabyte: each one costs a hundred times a smaller file,
+    // so the run takes them only when byte 1 asks as well.
+    const bool all = (data[0] / (int) Model::count) % 2 != 0 && (isKLine (model) || data[1] >= jAllPresetsRow);
     const auto shape = (Shape) ((data[0] / ((int) Model::count * 2)) % (int) Shape::count);
     const int row = data[1] % 8; // one past the last row, to try a bad row too
 
@@ -270,13 +274,17 @@ void makeJSeeds (const juce::File& seeds, const juce::File& out, Model m, dravon
     writeSeed (seeds, juce::String (name) + "-single", { modelByte, 4 }, first.getData(), first.getSize());
     writeSeed (seeds, juce::String (name) + "-single-with-ir", { modelByte, 6 }, withIR.getData(), withIR.getSize());
 
-    // The all-presets file as the heads of its presets' records.
+    // The all-presets file as the heads of its presets' records; one model's is enough to
+    // reach that path, and each such input costs as much as a hundred others.
+    if (m != Model::j7)
+        return;
+
     const auto all = exported (out, engine->getAllPresetsFileName());
     juce::MemoryBlock heads;
     for (int i = 0; i < 7; ++i)
         heads.append (static_cast<const char*> (all.getData()) + (size_t) i * Layout::recordBytes, recordHeadBytes);
     const auto allByte = (uint8_t) ((int) m + (int) Model::count + (int) Model::count * 2 * (int) Shape::records);
-    writeSeed (seeds, juce::String (name) + "-all-heads", { allByte, 0 }, heads.getData(), heads.getSize());
+    writeSeed (seeds, juce::String (name) + "-all-heads", { allByte, jAllPresetsRow }, heads.getData(), heads.getSize());
 }
 
 void makeKSeeds (const juce::File& seeds, const juce::File& out, Model m, ZavKProtocolEngine& engine,

@@ -8,6 +8,14 @@
 #include <string>
 #include <unistd.h>
 
+// AddressSanitizer keeps 256 MB of freed memory in quarantine by default, so nearly every
+// allocation of a file reader lands on fresh pages, and a page fault costs more than reading a
+// small file. A smaller quarantine still catches a use right after a free.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
+
 namespace dravon::fuzz
 {
 namespace
