@@ -266,7 +266,6 @@ void makeJSeeds (const juce::File& seeds, const juce::File& out, Model m, dravon
         engine->exportIndexList = { slot };
         engine->exportPresetLogic();
     }
-    engine->exportAllPresetLogic();
 
     const auto modelByte = (uint8_t) m;
     const auto first = exported (out, engine->getSinglePresetFileName (0));
@@ -274,17 +273,8 @@ void makeJSeeds (const juce::File& seeds, const juce::File& out, Model m, dravon
     writeSeed (seeds, juce::String (name) + "-single", { modelByte, 4 }, first.getData(), first.getSize());
     writeSeed (seeds, juce::String (name) + "-single-with-ir", { modelByte, 6 }, withIR.getData(), withIR.getSize());
 
-    // The all-presets file as the heads of its presets' records; one model's is enough to
-    // reach that path, and each such input costs as much as a hundred others.
-    if (m != Model::j7)
-        return;
-
-    const auto all = exported (out, engine->getAllPresetsFileName());
-    juce::MemoryBlock heads;
-    for (int i = 0; i < 7; ++i)
-        heads.append (static_cast<const char*> (all.getData()) + (size_t) i * Layout::recordBytes, recordHeadBytes);
-    const auto allByte = (uint8_t) ((int) m + (int) Model::count + (int) Model::count * 2 * (int) Shape::records);
-    writeSeed (seeds, juce::String (name) + "-all-heads", { allByte, jAllPresetsRow }, heads.getData(), heads.getSize());
+    // No seed of the all-presets file: each such input costs as much as a hundred others under
+    // the sanitizers, and seeded, they took most of a run. The fuzzer still reaches them.
 }
 
 void makeKSeeds (const juce::File& seeds, const juce::File& out, Model m, ZavKProtocolEngine& engine,
