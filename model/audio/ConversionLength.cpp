@@ -10,6 +10,7 @@ namespace
 {
 constexpr int maxSourceChannels = 256;
 constexpr juce::int64 maxSourceFrames = (juce::int64) 1 << 40;
+constexpr unsigned int maxSampleBits = 64;
 
 bool isUncompressed (const juce::String& formatName)
 {
@@ -22,6 +23,13 @@ juce::int64 usableSourceLength (const juce::AudioFormatReader& reader, juce::int
     if (reader.numChannels < 1 || reader.numChannels > (unsigned int) maxSourceChannels
         || ! isPlausibleSampleRate (reader.sampleRate)
         || reader.lengthInSamples < 0 || reader.lengthInSamples > maxSourceFrames)
+        return -1;
+
+    // JUCE's WAV and AIFF readers step through the data a whole frame at a time, through a
+    // buffer of a few kilobytes: a header claiming frames of less than a byte would make them
+    // divide by zero, and absurdly wide samples would keep them from ever advancing.
+    if (isUncompressed (reader.getFormatName())
+        && ((juce::int64) reader.numChannels * reader.bitsPerSample / 8 < 1 || reader.bitsPerSample > maxSampleBits))
         return -1;
 
     auto length = reader.lengthInSamples;

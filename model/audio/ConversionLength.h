@@ -6,8 +6,8 @@ namespace dravon::audio
 {
 // Frames of the source that a conversion may use: the reader's length, cut to what an
 // uncompressed file can actually hold (a header may claim more than was ever written, and the
-// reader would make up silence for the rest). -1 when the reader's channel count, sample rate
-// or length make no sense; 0 when it has no samples.
+// reader would make up silence for the rest). -1 when the reader's channel count, sample rate,
+// sample width or length make no sense; 0 when it has no samples.
 juce::int64 usableSourceLength (const juce::AudioFormatReader& reader, juce::int64 fileSize);
 
 // Frames of the resampled output: the source length scaled by target rate / source rate,

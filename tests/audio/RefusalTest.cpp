@@ -134,6 +134,51 @@ INSTANTIATE_TEST_SUITE_P (Fields, DamagedHeader,
                        DamageCase { "noBits", "fmt ", 22, 0, 2 }),
     [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
+// An AIFF file whose header claims samples of the given width, the sound data before the
+// header (so the claimed frame count stands whatever the data chunk holds).
+juce::File aiffWithSampleBits (const juce::File& folder, int bits)
+{
+    juce::MemoryOutputStream body;
+    body.write ("AIFF", 4);
+    body.write ("SSND", 4);
+    body.writeIntBigEndian (8 + 200);
+    body.writeIntBigEndian (0); // offset
+    body.writeIntBigEndian (0); // block size
+    for (int i = 0; i < 200; ++i)
+        body.writeByte ((char) (i * 37));
+    body.write ("COMM", 4);
+    body.writeIntBigEndian (18);
+    body.writeShortBigEndian (1);   // channels
+    body.writeIntBigEndian (100);   // frames
+    body.writeShortBigEndian ((short) bits);
+    const juce::uint8 rate44100[10] = { 0x40, 0x0e, 0xac, 0x44, 0, 0, 0, 0, 0, 0 };
+    body.write (rate44100, sizeof (rate44100));
+
+    juce::MemoryOutputStream file;
+    file.write ("FORM", 4);
+    file.writeIntBigEndian ((int) body.getDataSize());
+    file << body.getMemoryBlock();
+
+    const auto source = folder.getChildFile ("bits" + juce::String (bits) + ".aiff");
+    EXPECT_TRUE (source.replaceWithData (file.getData(), file.getDataSize()));
+    return source;
+}
+
+TEST_F (Refusal, RefusesAnAiffFileWhoseSamplesHaveNoWidthTheReaderCanStepBy)
+{
+    // Fewer than 8 bits made the reader divide by zero; tens of thousands kept it from advancing.
+    for (const int bits : { 0, 4, 7, 40000 })
+    {
+        SCOPED_TRACE (bits);
+        const auto target = targetWithOldContent();
+        EXPECT_FALSE (convert (aiffWithSampleBits (folder, bits), target));
+        EXPECT_EQ (target.getSize(), 0);
+    }
+
+    // The same file with whole bytes per sample converts.
+    EXPECT_TRUE (convert (aiffWithSampleBits (folder, 8), file ("eight.wav")));
+}
+
 TEST_F (Refusal, ConvertsOnlyWhatATruncatedFileHolds)
 {
     // A header that claims two gigabytes of samples must not turn into gigabytes of silence.
