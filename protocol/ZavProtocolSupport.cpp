@@ -1,5 +1,7 @@
 #include "protocol/ZavProtocolSupport.h"
 
+#include "protocol/DeferredStepQueue.h"
+
 #include <iostream>
 #include <mutex>
 
@@ -12,7 +14,25 @@ std::atomic<int>& pendingSteps()
     static std::atomic<int> count { 0 };
     return count;
 }
+
+std::mutex& stepQueueLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+DeferredStepQueue& stepQueue()
+{
+    static DeferredStepQueue queue;
+    return queue;
+}
 } // namespace
+
+void setDeferredStepQueue (DeferredStepQueue queue)
+{
+    const std::lock_guard<std::mutex> sl (stepQueueLock());
+    stepQueue() = std::move (queue);
+}
 
 juce::CriticalSection& storeSwitchLock()
 {
@@ -26,12 +46,23 @@ void deferToMessageThread (std::shared_ptr<std::atomic<bool>> alive, std::functi
         return;
 
     ++pendingSteps();
-    juce::Timer::callAfterDelay (juce::jmax (1, delayMs), [alive = std::move (alive), step = std::move (step)]
+    auto guarded = [alive = std::move (alive), step = std::move (step)]
     {
         struct Done { ~Done() { --pendingSteps(); } } done;
         if (alive == nullptr || alive->load())
             step();
-    });
+    };
+
+    DeferredStepQueue queue;
+    {
+        const std::lock_guard<std::mutex> sl (stepQueueLock());
+        queue = stepQueue();
+    }
+
+    if (queue != nullptr)
+        queue (std::move (guarded), delayMs);
+    else
+        juce::Timer::callAfterDelay (juce::jmax (1, delayMs), std::move (guarded));
 }
 
 int pendingDeferredSteps() noexcept
