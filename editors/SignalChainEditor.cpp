@@ -259,8 +259,9 @@ void SignalChainEditor::createChildren()
 
     editBoxToggle->setToggleState (false, juce::dontSendNotification);
 
-    // Every child but the pre-scaled background draws its pictures scaled to its bounds.
-    EditorChildren::bufferChildrenToImages (*this, editorBackgroundImage.get());
+    // Every child keeps its drawing at the window's scale, the background too: fitted to the
+    // editor's size, it would otherwise be resampled at every repaint of a scaled window.
+    EditorChildren::bufferChildrenToImages (*this, nullptr);
 }
 
 void SignalChainEditor::setUpKnob (ZavKnob& knob, const juce::Image& filmstrip)
