@@ -1,7 +1,7 @@
 # The editor itself: a thin entry point over DravonCore.
 
 add_executable(DravonEditor "${CMAKE_SOURCE_DIR}/app/Main.cpp")
-target_link_libraries(DravonEditor PRIVATE DravonCore)
+target_link_libraries(DravonEditor PRIVATE DravonCore juce::juce_recommended_config_flags)
 if(TARGET DravonDeviceSim)
     target_link_libraries(DravonEditor PRIVATE DravonDeviceSim)
 endif()

@@ -18,6 +18,11 @@ list(FILTER DRAVON_CORE_SOURCES EXCLUDE REGEX "/app/Main\\.cpp$")
 
 add_library(DravonCore STATIC ${DRAVON_CORE_SOURCES})
 
+option(DRAVON_UNITY "Compile the program's sources in batches (unity build)" ON)
+if(DRAVON_UNITY)
+    set_target_properties(DravonCore PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+endif()
+
 target_link_libraries(DravonCore
     PRIVATE
         zav_link
@@ -29,8 +34,10 @@ target_link_libraries(DravonCore
         juce::juce_audio_basics
         juce::juce_audio_devices
         juce::juce_audio_formats
-    PUBLIC
+        # JUCE's optimisation flags (-O3 in Release) for the program code only: the programs that
+        # link DravonCore choose their own (the test code takes -O1, see tests/).
         juce::juce_recommended_config_flags
+    PUBLIC
         PkgConfig::DRAVON_PLATFORM
         PkgConfig::DRAVON_LIBUSB
         Threads::Threads
@@ -94,3 +101,14 @@ if(DRAVON_PCH)
     set_source_files_properties("${CMAKE_SOURCE_DIR}/link/zav_link/zav_link.cpp"
         TARGET_DIRECTORY DravonCore PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endif()
+foreach(module IN ITEMS juce_core juce_events juce_data_structures juce_graphics juce_gui_basics
+                        juce_audio_basics juce_audio_devices juce_audio_formats)
+    set_source_files_properties("${JUCE_MODULES_DIR}/${module}/${module}.cpp"
+        TARGET_DIRECTORY DravonCore PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endforeach()
+# rapidjson's encodings header #undefs TRANS, and with it JUCE's translation macro: the two files
+# that read JSON stay out of the batches so the files after them keep TRANS.
+set_source_files_properties("${CMAKE_SOURCE_DIR}/link/zav_link/zav_link.cpp"
+    "${CMAKE_SOURCE_DIR}/model/catalogue/ModelerConfig.cpp"
+    "${CMAKE_SOURCE_DIR}/model/catalogue/ModelerConfigLoader.cpp"
+    TARGET_DIRECTORY DravonCore PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -7,12 +7,6 @@
 using namespace dravon::protocol;
 using Block = DeviceStateStore::Block;
 
-namespace
-{
-const juce::uint8* bytesOf (const juce::MidiMessage& m) noexcept { return m.getRawData(); }
-int sizeOf (const juce::MidiMessage& m) noexcept { return m.getRawDataSize(); }
-} // namespace
-
 int ZavProtocolCommon::requestByte (const SendData* request, int dataIndex) const
 {
     if (request == nullptr)

@@ -8,9 +8,6 @@ using namespace dravon::protocol;
 
 namespace
 {
-const juce::uint8* bytesOf (const juce::MidiMessage& m) noexcept { return m.getRawData(); }
-int sizeOf (const juce::MidiMessage& m) noexcept { return m.getRawDataSize(); }
-
 constexpr int eqReplyLength = 7 + DeviceStateStore::auxEQSize + 1; // 22
 } // namespace
 

@@ -28,4 +28,8 @@ int pendingDeferredSteps() noexcept;
 using RefusalHandler = std::function<void (const juce::String& title, const juce::String& message)>;
 void setRefusalHandler (RefusalHandler handler);
 void reportRefusal (const juce::String& title, const juce::String& message);
+
+// A reply's bytes and length, as the reply matchers index them.
+inline const juce::uint8* bytesOf (const juce::MidiMessage& m) noexcept { return m.getRawData(); }
+inline int sizeOf (const juce::MidiMessage& m) noexcept { return m.getRawDataSize(); }
 } // namespace dravon::protocol

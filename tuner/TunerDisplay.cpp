@@ -14,7 +14,6 @@ const char* const modeKeys[] = { "Tuner Chromatic", "Tuner Guitar Compensated", 
 const char* const styleKeys[] = { "Tuner Flowing Display", "Tuner Standard Display" };
 const char* const noteNames[] = { "A", "Bb", "B", "C", "Cs", "D", "Eb", "E", "F", "Fs", "G", "Gs" };
 
-constexpr int tickMs = 10;
 constexpr int liveValuesGateMs = 50;
 constexpr int lowestPitchHz = 430;
 constexpr int pitchChoices = 21; // 430 .. 450 Hz

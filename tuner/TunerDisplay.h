@@ -34,6 +34,8 @@ class TunerDisplay : public juce::Component,
                      public juce::Label::Listener
 {
 public:
+    static constexpr int tickMs = 10; // the needle's animation step
+
     ~TunerDisplay() override;
 
     void paint (juce::Graphics&) override;

@@ -10,7 +10,6 @@ using Block = DeviceStateStore::Block;
 
 const juce::Colour dimColour { 0x4F000000 };
 constexpr float boxCornerSize = 5.0f;
-constexpr int tickMs = 10;
 
 juce::Image picture (const char* name)
 {
@@ -214,7 +213,7 @@ void TunerPanelBase::switchTuner (bool on)
     if (store->getBlockByte (Block::tuner, 0) == 0)
         tunerComponent->closeTuner();
     else
-        tunerComponent->startTimer (tickMs);
+        tunerComponent->startTimer (TunerDisplay::tickMs);
 }
 
 void TunerPanelBase::sendTunerOff()

@@ -10,6 +10,7 @@
 #include "editors/PresetButtonBank.h"
 #include "editors/k/KEditorLayout.h"
 #include "editors/k/KEditorPictures.h"
+#include "editors/k/KLineEntries.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/KLineStore.h"
 
@@ -18,12 +19,6 @@
 using dravon::EmbeddedImages::findByNumber;
 namespace pictures = KEditorPictures;
 
-namespace
-{
-constexpr juce::uint8 typeMask = 0xBF;
-constexpr int patchLevelEntry = 73;
-constexpr int patchLevelPresetByte = 84;
-} // namespace
 
 //==============================================================================
 // Refreshes.
@@ -36,8 +31,8 @@ void KLineEditor::updateCurrentPreset (bool)
     updateHeadLink();
 
     const auto preset = currentPreset();
-    patchLevelFader->setValue ((float) preset[patchLevelPresetByte]);
-    currentType = (juce::uint8) (preset[currentModule] & typeMask);
+    patchLevelFader->setValue ((float) preset[KLineEntries::patchLevelPresetByte]);
+    currentType = (juce::uint8) (preset[currentModule] & KLineEntries::typeMask);
 
     updatePresetState();
     updateKnobInfo();
@@ -237,7 +232,7 @@ bool KLineEditor::buildEQTypeMenu()
         return false;
 
     // The items carry the amp's EQ type numbers: 1 six bands, 3 ten bands.
-    const int current = currentPreset()[EQ] & typeMask;
+    const int current = currentPreset()[EQ] & KLineEntries::typeMask;
     customMenu.clear();
     customMenu.addItem (1, names[0], true, current == 1);
     if (names.size() > 1)

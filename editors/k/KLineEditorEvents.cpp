@@ -6,6 +6,7 @@
 #include "editors/FileChooserSeam.h"
 #include "editors/ParameterRow.h"
 #include "editors/PresetButtonBank.h"
+#include "editors/k/KLineEntries.h"
 #include "model/store/KLineStore.h"
 #include "protocol/ZavProtocolSupport.h"
 
@@ -13,12 +14,6 @@
 
 namespace
 {
-constexpr juce::uint8 typeMask = 0xBF;
-constexpr juce::uint8 moduleOffBit = 0x40;
-constexpr int patchLevelEntry = 73;
-constexpr int patchLevelPresetByte = 84;
-constexpr int firstModuleEntry = 0;
-constexpr int lastModuleEntry = 10;
 constexpr int channelListByte = 0x13;
 constexpr juce::int64 channelFileSize = 388;    // the three scenes of one channel
 constexpr juce::int64 allPresetsFileSize = 2772;
@@ -95,9 +90,9 @@ void KLineEditor::zavFaderValueChanged (ZavFaderComponent* fader)
 
     const int v = juce::jlimit (0, 127, (int) fader->getValue());
     if (auto* s = store())
-        s->setBlockByte (DeviceStateStore::Block::currentPreset, patchLevelPresetByte, (juce::uint8) v);
+        s->setBlockByte (DeviceStateStore::Block::currentPreset, KLineEntries::patchLevelPresetByte, (juce::uint8) v);
 
-    const int cc = controllerAt (patchLevelEntry);
+    const int cc = controllerAt (KLineEntries::patchLevelEntry);
     if (juce::isPositiveAndBelow (cc, 128))
         ParameterRowSource::sendToLink (cc, v);
 }
@@ -125,7 +120,7 @@ void KLineEditor::selectModule (int module)
     // Shows the module only: nothing is restored, stored or sent.
     const auto& ampOnes = traits.iconsSelectingAmp;
     currentModule = std::find (ampOnes.begin(), ampOnes.end(), module) != ampOnes.end() ? (int) AMP : module;
-    currentType = (juce::uint8) (currentPreset()[currentModule] & typeMask);
+    currentType = (juce::uint8) (currentPreset()[currentModule] & KLineEntries::typeMask);
 
     updateCurrentEffectType (currentModule);
     updateKnobInfo();
@@ -151,7 +146,7 @@ void KLineEditor::toggleModule (juce::Component* icon)
     if (module <= 0 || cc < 0)
         return;
 
-    const int v = (currentPreset()[module] ^ moduleOffBit) & 0xFF;
+    const int v = (currentPreset()[module] ^ KLineEntries::moduleOffBit) & 0xFF;
     if (auto* s = store())
         s->setCurrentPresetMidiCCValue ((unsigned char) cc, (unsigned char) v);
     updateEffectEnabled();
@@ -381,7 +376,7 @@ void KLineEditor::handleNotification (int id, void* data, int size)
     switch (id)
     {
         case NotifyPresetChanged:
-            currentType = (juce::uint8) (currentPreset()[currentModule] & typeMask);
+            currentType = (juce::uint8) (currentPreset()[currentModule] & KLineEntries::typeMask);
             updateCurrentPreset (false);
             return;
 
@@ -412,8 +407,8 @@ void KLineEditor::handleDeviceControlChange (int cc, int v)
     DeviceValueDisplay::show (cc, v, knobList, { ampSegmentToggle.get(), effectSegmentToggle.get() },
                               *segmentButton, isAnyPanelOpen());
 
-    const int firstModuleCC = controllerAt (firstModuleEntry);
-    const int lastModuleCC = controllerAt (lastModuleEntry);
+    const int firstModuleCC = controllerAt (KLineEntries::firstModuleEntry);
+    const int lastModuleCC = controllerAt (KLineEntries::lastModuleEntry);
     if (firstModuleCC >= 0 && cc >= firstModuleCC && cc <= lastModuleCC)
     {
         // A module's type or on/off state changed.
@@ -423,7 +418,7 @@ void KLineEditor::handleDeviceControlChange (int cc, int v)
             return;
     }
 
-    if (cc == controllerAt (patchLevelEntry))
+    if (cc == controllerAt (KLineEntries::patchLevelEntry))
         patchLevelFader->setValue ((float) v);
 }
 

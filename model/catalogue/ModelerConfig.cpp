@@ -2,6 +2,8 @@
 
 #include "model/catalogue/CatalogueTexts.h"
 
+#include <rapidjson/document.h>
+
 ModelerConfig::~ModelerConfig() = default;
 
 int ModelerConfig::getDeviceID() const

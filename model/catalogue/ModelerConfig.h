@@ -5,7 +5,7 @@
 #include "model/catalogue/PresetConfig.h"
 
 #include <zav_link/zav_link.h>
-#include <rapidjson/document.h>
+#include <rapidjson/fwd.h>
 
 #include <cstddef>
 #include <memory>

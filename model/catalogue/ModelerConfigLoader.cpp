@@ -3,6 +3,8 @@
 #include "model/catalogue/CatalogueLimits.h"
 #include "model/catalogue/ModelerConfig.h"
 
+#include <rapidjson/document.h>
+
 #include <climits>
 #include <string_view>
 

@@ -37,6 +37,11 @@ inline constexpr const char* powerOn = "bluetooth_power_on_png";
 
 juce::Image picture (const char* identifier);
 
+// Bytes of an EQ section's block: its wave and speaker switches (0 is on), and the level a
+// reset puts a band at.
+inline constexpr int waveByte = 12, speakerByte = 13;
+inline constexpr int bandResetValue = 50;
+
 enum class TextStyle
 {
     title,  // bold, 22

@@ -5,9 +5,7 @@ namespace dravon::bluetooth
 namespace
 {
 constexpr std::array<const char*, FourBandEQSection::bandCount> bandKeys { "Volume", "Bass", "Middle", "Treble" };
-constexpr int waveByte = 12, speakerByte = 13;
 constexpr int firstResetEntry = 92;
-constexpr int resetValue = 50;
 } // namespace
 
 const FourBandEQLayout j7FourBandLayout {
@@ -142,7 +140,7 @@ bool FourBandEQSection::buttonClicked (juce::Button* button)
         return false;
 
     for (auto* fader : eqFaders)
-        fader->setValue ((float) resetValue, false);
+        fader->setValue ((float) bandResetValue, false);
     for (int k = 0; k < bandCount; ++k)
         device.setByte (DeviceStateStore::Block::auxEQ, k, (int) eqFaders[(size_t) k]->getValue());
     for (int k = 0; k < bandCount; ++k)

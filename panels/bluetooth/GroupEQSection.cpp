@@ -16,9 +16,6 @@ constexpr std::array<const char*, GroupEQSection::bandCount> bandNames { "Vol", 
 constexpr std::array<int, GroupEQSection::bandCount> voicedCurve { 50, 73, 75, 64, 50, 67, 36, 50, 50, 34, 81 };
 
 enum Row { titleRow, iconRow, groupRow, faderRow, scaleRow, ticksRow, labelRow };
-
-constexpr int waveByte = 12, speakerByte = 13;
-constexpr int resetValue = 50;
 } // namespace
 
 GroupEQSection::GroupEQSection (juce::Component& panel, const BluetoothDevice& d, const GroupEQTraits& t,
@@ -151,7 +148,7 @@ void GroupEQSection::reset()
                         && device.byte (DeviceStateStore::Block::deviceState, traits.groupStateByte) == 0;
 
     for (int k = 0; k < bandCount; ++k)
-        eqFaders[(size_t) k]->setValue ((float) (voiced ? voicedCurve[(size_t) k] : resetValue), false);
+        eqFaders[(size_t) k]->setValue ((float) (voiced ? voicedCurve[(size_t) k] : bandResetValue), false);
     for (int k = 0; k < bandCount; ++k)
         device.setByte (traits.block, k, (int) eqFaders[(size_t) k]->getValue());
 

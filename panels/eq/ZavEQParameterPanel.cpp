@@ -9,7 +9,6 @@ using Block = DeviceStateStore::Block;
 
 constexpr int bandCountByte = 35; // preset byte: how many EQ values the preset's EQ block holds
 constexpr int firstBandByte = 36;
-constexpr int firstBandEntry = 31;
 constexpr int eqValueSlots = 12;  // the EQ block: preset bytes 36..47, controller entries 31..42
 constexpr juce::uint8 nothingRemembered = 0xFF;
 

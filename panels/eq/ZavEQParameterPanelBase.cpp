@@ -12,7 +12,6 @@ namespace
 using Block = DeviceStateStore::Block;
 
 constexpr int eqTypeEntry = 4;     // controller-table entry (and preset byte) of the EQ module
-constexpr int firstBandEntry = 31; // entry of the band at offset 0
 constexpr int moduleOnBit = 0x40;
 constexpr float middleValue = 50.0f;
 

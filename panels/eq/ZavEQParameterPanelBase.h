@@ -43,6 +43,7 @@ class ZavEQParameterPanelBase : public juce::Component,
 public:
     using StoreGetter = std::function<DeviceStateStore*()>;
     static constexpr int bandCount = EQPanelLayout::bandCount;
+    static constexpr int firstBandEntry = 31; // controller-table entry of the band at offset 0
 
     ~ZavEQParameterPanelBase() override;
 

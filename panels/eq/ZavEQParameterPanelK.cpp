@@ -8,12 +8,12 @@ namespace
 {
 // The model's store once it exists (never creates one).
 template <typename Store>
-ZavEQParameterPanelBase::StoreGetter storeOf()
+ZavEQParameterPanelBase::StoreGetter storeGetterOf()
 {
     return [] () -> DeviceStateStore* { return Singleton<Store>::HasInstance() ? Singleton<Store>::GetInstancePtr() : nullptr; };
 }
 } // namespace
 
-ZavEQParameterPanelK1::ZavEQParameterPanelK1() : ZavEQParameterPanelBase (EQPanelLayout::kLine(), storeOf<UserDataK1>()) {}
-ZavEQParameterPanelK3::ZavEQParameterPanelK3() : ZavEQParameterPanelBase (EQPanelLayout::kLine(), storeOf<UserDataK3>()) {}
-ZavEQParameterPanelK5::ZavEQParameterPanelK5() : ZavEQParameterPanelBase (EQPanelLayout::kLine(), storeOf<UserDataK5>()) {}
+ZavEQParameterPanelK1::ZavEQParameterPanelK1() : ZavEQParameterPanelBase (EQPanelLayout::kLine(), storeGetterOf<UserDataK1>()) {}
+ZavEQParameterPanelK3::ZavEQParameterPanelK3() : ZavEQParameterPanelBase (EQPanelLayout::kLine(), storeGetterOf<UserDataK3>()) {}
+ZavEQParameterPanelK5::ZavEQParameterPanelK5() : ZavEQParameterPanelBase (EQPanelLayout::kLine(), storeGetterOf<UserDataK5>()) {}

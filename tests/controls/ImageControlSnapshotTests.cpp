@@ -7,7 +7,7 @@
 
 namespace
 {
-juce::Image picture (juce::Colour c, int w = 40, int h = 20)
+juce::Image filledPicture (juce::Colour c, int w = 40, int h = 20)
 {
     juce::Image image (juce::Image::ARGB, w, h, true);
     juce::Graphics g (image);
@@ -53,7 +53,7 @@ TEST (ControlSnapshots, ImageControlsAndMenuRows)
 {
     ZavToggle toggle;
     toggle.setDrawType (ZavToggle::drawFromImages);
-    toggle.setImages (picture (juce::Colour (0xFF555555)), picture (juce::Colour (0xFFAAFFBC)));
+    toggle.setImages (filledPicture (juce::Colour (0xFF555555)), filledPicture (juce::Colour (0xFFAAFFBC)));
     controls_test::saveOnPanel (toggle, "toggle_off");
     toggle.setToggleState (true, juce::dontSendNotification);
     controls_test::saveOnPanel (toggle, "toggle_on");
@@ -61,7 +61,7 @@ TEST (ControlSnapshots, ImageControlsAndMenuRows)
     controls_test::saveOnPanel (toggle, "toggle_on_disabled");
 
     ZavImage image;
-    image.setImage (picture (juce::Colour (0xFF26C5FF), 60, 30));
+    image.setImage (filledPicture (juce::Colour (0xFF26C5FF), 60, 30));
     image.setSize (80, 40);
     controls_test::saveOnPanel (image, "image_enabled");
     image.setEnabled (false);

@@ -16,8 +16,6 @@ using namespace dravon::test;
 
 namespace
 {
-const juce::Colour green { 0xFFAAFFBC };
-
 class ExportPanel : public PresetPanelFixture
 {
 protected:
@@ -64,7 +62,7 @@ TEST_F (ExportPanel, RowsAreMarkedByPressAndReleaseOnThemAndTheBoxKeepsThePanelO
 
     clickRow (panel, panel.getRowLabel (2));
     EXPECT_TRUE (panel.isRowMarked (2));
-    EXPECT_EQ (panel.getRowLabel (2).findColour (juce::Label::textColourId), green);
+    EXPECT_EQ (panel.getRowLabel (2).findColour (juce::Label::textColourId), doneRowGreen);
     EXPECT_TRUE (panel.getExportButton().isEnabled());
 
     clickRow (panel, panel.getRowLabel (2));
@@ -104,7 +102,7 @@ TEST_F (ExportPanel, SelectAllMarksAndClearsEveryRow)
 
     press (panel.getSelectAllToggle());
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ (panel.getRowLabel (i).findColour (juce::Label::textColourId), green) << i;
+        EXPECT_EQ (panel.getRowLabel (i).findColour (juce::Label::textColourId), doneRowGreen) << i;
     EXPECT_TRUE (panel.getExportButton().isEnabled());
 
     press (panel.getSelectAllToggle());

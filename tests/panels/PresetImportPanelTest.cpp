@@ -17,8 +17,6 @@ using Layout = protocol::PresetFileLayout;
 
 namespace
 {
-const juce::Colour green { 0xFFAAFFBC };
-
 class ImportPanel : public PresetPanelFixture
 {
 protected:
@@ -71,7 +69,7 @@ TEST_F (ImportPanel, TheRowUnderThePressIsChosenAndImportWaitsForIt)
 
     click (panel, panel.getRowLabel (2).getBounds().getCentre(), panel.getRowLabel (4).getBounds().getCentre());
     EXPECT_EQ (panel.getChosenRow(), 2);
-    EXPECT_EQ (panel.getRowLabel (2).findColour (juce::Label::textColourId), green);
+    EXPECT_EQ (panel.getRowLabel (2).findColour (juce::Label::textColourId), doneRowGreen);
     EXPECT_TRUE (panel.getImportButton().isEnabled());
 
     // A press on an empty place in the box clears the choice: Import then does nothing.

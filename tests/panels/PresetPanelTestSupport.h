@@ -42,6 +42,9 @@ private:
     std::unique_ptr<juce::Component> panel;
 };
 
+// The colour of a row's label once its preset is exported or imported.
+inline const juce::Colour doneRowGreen { 0xFFAAFFBC };
+
 // A model connected to its simulated amp through the real link, with a panel host standing in
 // for its editor, refusals and file dialogs answered by the test.
 class PresetPanelFixture : public ::testing::Test
