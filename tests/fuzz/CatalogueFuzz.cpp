@@ -13,6 +13,7 @@
 #include "model/catalogue/CatalogueTexts.h"
 #include "model/catalogue/ModelerConfig.h"
 
+#include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
