@@ -2,42 +2,24 @@
 // not-connected overlay comes back over the editor, and goes once the amp has been read afresh.
 // Needs an X display: CTest runs *WindowTest* cases under a private Xvfb.
 #include "ui/CommonCode.h"
-#include "app/KelpieApplication.h"
-#include "ui/LanguageManager.h"
 #include "app/StandaloneFilterWindow.h"
 #include "support/MessagePump.h"
 #include "support/ProtocolHarness.h"
+#include "support/WindowTestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 using namespace dravon;
 using namespace dravon::test;
 
 namespace
 {
-// A test program gets Xlib's default error handler, which would end it on a harmless error.
-void installQuietXErrorHandler()
-{
-    using Handler = int (*) (void*, void*);
-    using SetHandler = Handler (*) (Handler);
-    if (auto* x11 = dlopen ("libX11.so.6", RTLD_NOW | RTLD_NOLOAD))
-        if (auto set = reinterpret_cast<SetHandler> (dlsym (x11, "XSetErrorHandler")))
-            set ([] (void*, void*) { return 0; });
-}
-
 class UnplugWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
-            GTEST_SKIP() << "no X display";
-        LanguageManager::GetInstancePtr()->setType (LanguageEnglish);
-        KelpieApplication::installDefaultLook();
-        juce::ignoreUnused (juce::Desktop::getInstance().getDisplays());
-        installQuietXErrorHandler();
+        ASSERT_TRUE (openWindowTestDisplay()) << "no X display: run it through CTest";
 
         home = std::make_unique<TemporaryConfigHome>();
         amp = std::make_unique<sim::SimulatedAmp> (MidiPorts::useVirtualCable(), sim::ModelCode::J7);

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include "ui/CommonCode.h"
-#include "app/KelpieApplication.h"
-#include "ui/LanguageManager.h"
 #include "app/StandaloneFilterWindow.h"
 #include "app/WindowScale.h"
 #include "ui/ZavPanelHost.h"
 #include "support/MessagePump.h"
+#include "support/WindowTestSupport.h"
 
 // The document window needs an X display; tests/gui runs these cases under Xvfb.
 namespace
@@ -24,17 +21,6 @@ TEST (WindowScale, SizesOfEveryStepFromTheBaseWindow)
     // The K-line editors are 976 x 440: their window follows the same factors and offsets.
     EXPECT_EQ (dravon::WindowScale::windowSize (8, 976, 440 + 33), juce::Point<int> (1464, 692));
     EXPECT_EQ (dravon::WindowScale::windowSize (1, 976, 440 + 33), juce::Point<int> (780, 387));
-}
-
-// A standalone program gets the framework's forgiving X error handler; a test program does not,
-// and Xlib's default handler would end the test on a harmless error. Install a quiet one.
-void installQuietXErrorHandler()
-{
-    using Handler = int (*) (void*, void*);
-    using SetHandler = Handler (*) (Handler);
-    if (auto* x11 = dlopen ("libX11.so.6", RTLD_NOW | RTLD_NOLOAD))
-        if (auto set = reinterpret_cast<SetHandler> (dlsym (x11, "XSetErrorHandler")))
-            set ([] (void*, void*) { return 0; });
 }
 
 struct KeyRecorder : public juce::ZavMessageManagerListener
@@ -58,12 +44,7 @@ class WindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
-            GTEST_SKIP() << "no X display";
-        LanguageManager::GetInstancePtr()->setType (LanguageEnglish);
-        KelpieApplication::installDefaultLook();
-        juce::ignoreUnused (juce::Desktop::getInstance().getDisplays()); // opens the X display
-        installQuietXErrorHandler();
+        ASSERT_TRUE (dravon::test::openWindowTestDisplay()) << "no X display: run it through CTest";
         window = std::make_unique<StandaloneFilterWindow> ("DRAVONEDITOR", juce::Colours::black);
     }
     void TearDown() override { window.reset(); }

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace dravon::test
+{
+// Readies the process for a case that builds the real document window: English texts, the
+// program's look, the X display opened, and a quiet X error handler (a standalone program gets
+// the framework's forgiving handler; a test program would get Xlib's default one, which ends it
+// on a harmless error). False when there is no display: CTest runs *WindowTest* cases under a
+// private Xvfb (tests/support/with-display.sh), so a case without one is a failure.
+bool openWindowTestDisplay();
+} // namespace dravon::test
