@@ -69,26 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     const auto& bytes = makeFile (shape, data + 1, size - 1);
     auto file = dravon::fuzz::writeScratchFile (".dravonpreset", bytes.data(), bytes.size());
 
-    world.link->removeAllMsgInList();
-    const int refusalsBefore = dravon::fuzz::refusalCount();
-
     auto* engine = dravon::fuzz::protocolOf (model);
-    const auto result = engine->importAllPresetList (file);
-
-    if (result.failed())
+    world.importChecked ([&]
     {
-        require (result.getErrorMessage().isNotEmpty(), "a refused file has no reason");
-        require (dravon::fuzz::refusalCount() > refusalsBefore, "a refused file was not reported");
-        require (world.link->getNumQueuedMessages() == 0, "a refused file sent something");
-    }
-    else
-    {
-        require (world.link->getNumQueuedMessages() > 0, "an imported file sent nothing");
-        dravon::fuzz::walkImportChain (*engine, engine->nextLogic);
-    }
-
-    world.link->removeAllMsgInList();
-    dravon::fuzz::settleDeferredSteps();
+        auto result = engine->importAllPresetList (file);
+        if (result.wasOk())
+            dravon::fuzz::walkImportChain (*engine, engine->nextLogic);
+        return result;
+    });
     return 0;
 }
 

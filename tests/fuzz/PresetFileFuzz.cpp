@@ -42,7 +42,6 @@
 
 namespace
 {
-using dravon::fuzz::require;
 using dravon::fuzz::JModel;
 using Layout = dravon::protocol::PresetFileLayout;
 
@@ -114,24 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     const auto bytes = makeFile (model, all, shape, data + 2, size - 2);
     auto file = dravon::fuzz::writeScratchFile (isKLine (model) ? ".dravonpatch" : ".dravonpreset", bytes.data(), bytes.size());
 
-    world.link->removeAllMsgInList();
-    const int refusalsBefore = dravon::fuzz::refusalCount();
-
-    const auto result = all ? importKLineAll (model, file) : lineOf (model).importFile (row, file);
-
-    if (result.failed())
-    {
-        require (result.getErrorMessage().isNotEmpty(), "a refused file has no reason");
-        require (dravon::fuzz::refusalCount() > refusalsBefore, "a refused file was not reported");
-        require (world.link->getNumQueuedMessages() == 0, "a refused file sent something");
-    }
-    else
-    {
-        require (world.link->getNumQueuedMessages() > 0, "an imported file sent nothing");
-    }
-
-    world.link->removeAllMsgInList();
-    dravon::fuzz::settleDeferredSteps();
+    world.importChecked ([&] { return all ? importKLineAll (model, file) : lineOf (model).importFile (row, file); });
     return 0;
 }
 

@@ -76,6 +76,28 @@ PresetFuzzWorld::PresetFuzzWorld()
     ZavMidiTransmissionK5_V2::GetInstancePtr();
 }
 
+void PresetFuzzWorld::importChecked (const std::function<juce::Result()>& import)
+{
+    link->removeAllMsgInList();
+    const int refusalsBefore = refusalCount();
+
+    const auto result = import();
+
+    if (result.failed())
+    {
+        require (result.getErrorMessage().isNotEmpty(), "a refused file has no reason");
+        require (refusalCount() > refusalsBefore, "a refused file was not reported");
+        require (link->getNumQueuedMessages() == 0, "a refused file sent something");
+    }
+    else
+    {
+        require (link->getNumQueuedMessages() > 0, "an imported file sent nothing");
+    }
+
+    link->removeAllMsgInList();
+    settleDeferredSteps();
+}
+
 void walkImportChain (ZavProtocolCommon& engine, std::function<void()>& next)
 {
     for (int step = 0; step < Layout::recordsPerAllPresetsFile + 2 && engine.importIndex >= 0; ++step)

@@ -28,6 +28,11 @@ struct PresetFuzzWorld
 {
     PresetFuzzWorld();
 
+    // Runs one import on an empty queue and checks its promises: a file that is refused is
+    // refused with a message and sends nothing; a file that is taken sends something. Then
+    // empties the queue again and lets piled-up deferred steps run.
+    void importChecked (const std::function<juce::Result()>& import);
+
     std::shared_ptr<VirtualCable> cable = std::make_shared<VirtualCable>();
     std::shared_ptr<VirtualDevice> device;
     juce::ZAV_MIDI_IO* link = nullptr;
