@@ -5,6 +5,8 @@
 #include "protocol/PresetTransferView.h"
 #include "model/store/LocalFiles.h"
 
+#include <limits>
+
 namespace dravon::protocol
 {
 void PresetFileRecordView::copySamples (float* dest) const noexcept
@@ -67,11 +69,18 @@ juce::Result readWholeFile (const juce::File& file, int64_t expectedSize, juce::
     if (file.getSize() != expectedSize)
         return juce::Result::fail ("The file has the wrong size for a preset file.");
 
-    juce::MemoryBlock data;
-    if (! file.loadFileAsData (data) || (int64_t) data.getSize() != expectedSize)
+    if (expectedSize < 0 || expectedSize > std::numeric_limits<int>::max())
+        return juce::Result::fail ("The file is too large for a preset file.");
+
+    // Read straight into `dest` in one go (reusing its memory when it already has the size),
+    // rather than through a growing copy.
+    juce::FileInputStream in (file);
+    if (! in.openedOk())
+        return juce::Result::fail ("The file could not be read.");
+    dest.setSize ((size_t) expectedSize);
+    if (in.read (dest.getData(), (int) expectedSize) != (int) expectedSize || ! in.isExhausted())
         return juce::Result::fail ("The file could not be read.");
 
-    dest = std::move (data);
     return juce::Result::ok();
 }
 

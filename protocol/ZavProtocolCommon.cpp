@@ -181,7 +181,12 @@ void ZavProtocolCommon::beginAllPresetsImport (const void* image, size_t size, i
     if (auto* view = PresetTransferView::current())
         view->transferStarted (presetCount, PresetTransferView::Direction::importToDevice);
 
-    importBuffer.allocate (size, false);
+    // A file of the size of the last one reuses its buffer.
+    if (importBufferBytes != size)
+    {
+        importBuffer.allocate (size, false);
+        importBufferBytes = size;
+    }
     std::memcpy (importBuffer, image, size);
     importIndex = 0;
 }

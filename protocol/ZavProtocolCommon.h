@@ -87,6 +87,7 @@ public:
     juce::String exportFolder;                 // target folder of a preset export, ending in "/"
     juce::int16 importIndex = 0;               // next record of an all-presets import, -1 when ended
     juce::HeapBlock<juce::uint8> importBuffer; // the all-presets file being imported
+    size_t importBufferBytes = 0;              // its size, so the next file of that size reuses it
 
     static constexpr int requestWaitMs = 1000;
     static constexpr int resetAllWaitMs = 30000;

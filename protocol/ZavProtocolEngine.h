@@ -146,6 +146,9 @@ private:
     void sendPresetFileRecord (dravon::protocol::PresetFileRecordView record, unsigned char slot);
 
     std::unique_ptr<juce::FileChooser> activeChooser;
+    // The last all-presets file read for import: the next one (of the same size) is read into
+    // the same memory instead of a fresh megabyte.
+    juce::MemoryBlock allPresetsFileData;
 
     JUCE_DECLARE_NON_COPYABLE (ZavProtocolEngine)
 };

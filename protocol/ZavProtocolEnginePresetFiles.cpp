@@ -84,7 +84,7 @@ void ZavProtocolEngine::exportAllPresetLogic()
 
 juce::Result ZavProtocolEngine::importAllPresetList (juce::File& file)
 {
-    juce::MemoryBlock data;
+    auto& data = allPresetsFileData;
     auto result = readWholeFile (file, Layout::allPresetsFileBytes, data);
     if (result.failed())
         return refusePresetImport (result);

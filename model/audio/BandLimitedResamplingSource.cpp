@@ -38,7 +38,7 @@ void BandLimitedResamplingSource::prepareToPlay (int samplesPerBlockExpected, do
         wholeStep = fraction->numerator / fraction->denominator;
         phaseStep = (juce::uint64) (fraction->numerator % fraction->denominator);
         phaseShift = 0;
-        kernel = std::make_unique<PolyphaseKernel> (ratio, (int) fraction->denominator);
+        kernel = PolyphaseKernel::shared (ratio, (int) fraction->denominator);
     }
     else
     {
@@ -48,7 +48,7 @@ void BandLimitedResamplingSource::prepareToPlay (int samplesPerBlockExpected, do
         wholeStep = (juce::int64) (step >> positionBits);
         phaseStep = step & (phaseDenominator - 1);
         phaseShift = positionBits - interpolatedPhaseBits;
-        kernel = std::make_unique<PolyphaseKernel> (ratio, 1 << interpolatedPhaseBits);
+        kernel = PolyphaseKernel::shared (ratio, 1 << interpolatedPhaseBits);
     }
 
     inputIndex = 0;

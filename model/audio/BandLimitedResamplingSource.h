@@ -40,7 +40,7 @@ private:
     double ratio = 1.0;
     bool passThrough = false;
 
-    std::unique_ptr<PolyphaseKernel> kernel;
+    std::shared_ptr<const PolyphaseKernel> kernel;
 
     // Position of the next output sample: input index + phase / phaseDenominator.
     juce::int64 inputIndex = 0;

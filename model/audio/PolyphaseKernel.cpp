@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <mutex>
+#include <vector>
 
 namespace dravon::audio
 {
@@ -9,6 +12,11 @@ namespace
 {
 constexpr double passBandEnd = 0.9136;       // of the lower Nyquist frequency
 constexpr double stopBandAttenuation = 120.0; // dB
+
+// Kept for the next conversion at the same rates: at most this many kernels and bytes, and none
+// larger than half of it (a file at an absurd rate builds its kernel once and lets it go).
+constexpr size_t recentKernels = 4;
+constexpr size_t recentKernelBytes = 8u << 20;
 
 double besselI0 (double x)
 {
@@ -22,6 +30,18 @@ double besselI0 (double x)
     }
 
     return sum;
+}
+
+struct RecentKernel
+{
+    double stretch;
+    int phases;
+    std::shared_ptr<const PolyphaseKernel> kernel;
+};
+
+size_t bytesOf (const PolyphaseKernel& k)
+{
+    return (size_t) (k.getNumPhases() + 1) * (size_t) k.getNumTaps() * sizeof (float);
 }
 } // namespace
 
@@ -41,7 +61,7 @@ PolyphaseKernel::PolyphaseKernel (double samplesInPerOutputSample, int numPhases
     taps = 2 * (leadingTaps + 1);
 
     const double windowNorm = besselI0 (beta);
-    coefficients.assign ((size_t) (phases + 1) * (size_t) taps, 0.0f);
+    coefficients.reset (new float[(size_t) (phases + 1) * (size_t) taps]);
 
     std::vector<double> weights ((size_t) taps);
 
@@ -69,9 +89,9 @@ PolyphaseKernel::PolyphaseKernel (double samplesInPerOutputSample, int numPhases
         }
 
         // Every row passes a constant signal at exactly unity gain.
-        auto* out = coefficients.data() + (size_t) p * (size_t) taps;
+        auto* out = coefficients.get() + (size_t) p * (size_t) taps;
 
-        auto* mirror = coefficients.data() + (size_t) (phases - p) * (size_t) taps;
+        auto* mirror = coefficients.get() + (size_t) (phases - p) * (size_t) taps;
 
         for (int k = 0; k < taps; ++k)
         {
@@ -79,5 +99,50 @@ PolyphaseKernel::PolyphaseKernel (double samplesInPerOutputSample, int numPhases
             mirror[taps - 1 - k] = out[k];
         }
     }
+}
+
+std::shared_ptr<const PolyphaseKernel> PolyphaseKernel::shared (double samplesInPerOutputSample, int numPhases)
+{
+    static std::mutex lock;
+    static std::list<RecentKernel> recent; // the most recently used first
+
+    numPhases = std::max (1, numPhases);
+    // The kernel depends on the ratio only through its stretch (1 for every upsampling ratio), so
+    // files of any rate below the target's share one kernel per count of phases.
+    const double stretch = std::max (1.0, samplesInPerOutputSample);
+    {
+        const std::lock_guard<std::mutex> hold (lock);
+        for (auto i = recent.begin(); i != recent.end(); ++i)
+        {
+            if (i->stretch == stretch && i->phases == numPhases)
+            {
+                recent.splice (recent.begin(), recent, i);
+                return recent.front().kernel;
+            }
+        }
+    }
+
+    // Built outside the lock: a large kernel takes a while, and other rates need not wait.
+    auto kernel = std::make_shared<const PolyphaseKernel> (stretch, numPhases);
+    const auto bytes = bytesOf (*kernel);
+    if (bytes > recentKernelBytes / 2)
+        return kernel;
+
+    const std::lock_guard<std::mutex> hold (lock);
+    for (const auto& r : recent)
+        if (r.stretch == stretch && r.phases == numPhases)
+            return r.kernel; // another thread built it meanwhile
+
+    recent.push_front ({ stretch, numPhases, kernel });
+    size_t kept = 0, total = 0;
+    for (auto i = recent.begin(); i != recent.end();)
+    {
+        total += bytesOf (*i->kernel);
+        if (++kept > recentKernels || total > recentKernelBytes)
+            i = recent.erase (i);
+        else
+            ++i;
+    }
+    return kernel;
 }
 } // namespace dravon::audio

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include <memory>
 
 namespace dravon::audio
 {
@@ -20,16 +20,23 @@ public:
     // samplesInPerOutputSample > 0; phases >= 1.
     PolyphaseKernel (double samplesInPerOutputSample, int phases);
 
+    // The kernel for these rates and phases, shared: the few most recent kernels are kept, so a
+    // conversion at the same rates as one before it (several files of one rate) does not build
+    // its kernel again. Safe to call from any thread.
+    static std::shared_ptr<const PolyphaseKernel> shared (double samplesInPerOutputSample, int phases);
+
     int getNumPhases() const noexcept { return phases; }
     int getNumTaps() const noexcept { return taps; }
     int getLeadingTaps() const noexcept { return leadingTaps; }
 
-    const float* row (int phase) const noexcept { return coefficients.data() + (std::size_t) phase * (std::size_t) taps; }
+    const float* row (int phase) const noexcept { return coefficients.get() + (std::size_t) phase * (std::size_t) taps; }
 
 private:
     int phases = 1;
     int taps = 0;
     int leadingTaps = 0;
-    std::vector<float> coefficients;
+    // Every entry is written by the constructor: no zero-filling pass over a table that can be
+    // megabytes (a high-rate file).
+    std::unique_ptr<float[]> coefficients;
 };
 } // namespace dravon::audio

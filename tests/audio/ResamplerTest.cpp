@@ -126,5 +126,53 @@ TEST (BandLimitedResampler, KeepsATonesLevelAndTimingWhenUpsampling)
     for (int i = 1000; i < 47000; ++i)
         ASSERT_NEAR (output.getSample (0, i), expected.getSample (0, i), 1.0e-4) << i;
 }
+
+TEST (PolyphaseKernelCache, SharesAKernelPerRatesAndKeepsItsCoefficients)
+{
+    // Files of one rate share one kernel, and so do all upsampling rates with one count of phases
+    // (their kernels are the same); a downsampling rate or another count of phases gets its own;
+    // a shared kernel holds exactly what a kernel built on its own holds.
+    const double ratio = 44100.0 / 48000.0;
+    const auto first = PolyphaseKernel::shared (ratio, 160);
+    const auto again = PolyphaseKernel::shared (ratio, 160);
+    EXPECT_EQ (first.get(), again.get());
+    EXPECT_EQ (PolyphaseKernel::shared (22050.0 / 48000.0, 160).get(), first.get());
+    EXPECT_NE (PolyphaseKernel::shared (ratio, 1024).get(), first.get());
+    EXPECT_NE (PolyphaseKernel::shared (96000.0 / 48000.0, 160).get(), first.get());
+
+    const PolyphaseKernel alone (ratio, 160);
+    ASSERT_EQ (first->getNumTaps(), alone.getNumTaps());
+    ASSERT_EQ (first->getLeadingTaps(), alone.getLeadingTaps());
+    for (int phase = 0; phase <= 160; ++phase)
+        for (int k = 0; k < alone.getNumTaps(); ++k)
+            ASSERT_EQ (first->row (phase)[k], alone.row (phase)[k]) << phase << " " << k;
+}
+
+TEST (PolyphaseKernelCache, LetsGoOfOldKernelsButNotOfOnesInUse)
+{
+    // A conversion still holding its kernel keeps it valid, however many others were built since.
+    const auto held = PolyphaseKernel::shared (8000.0 / 48000.0, 6);
+    const auto* coefficients = held->row (0);
+    const float firstValue = coefficients[0];
+    for (int rate = 0; rate < 10; ++rate)
+        PolyphaseKernel::shared (1.0 + rate / 7.0, 7);
+
+    EXPECT_EQ (held->row (0)[0], firstValue);
+    EXPECT_NE (PolyphaseKernel::shared (8000.0 / 48000.0, 6).get(), held.get()); // rebuilt
+}
+
+TEST (BandLimitedResampler, ConvertsAtOneRateAfterAnotherAlike)
+{
+    // The same conversion, before and after conversions at other rates, gives the same output.
+    const auto input = noise (2, 6000);
+    const auto before = resample (input, 44100.0 / 48000.0, 5000);
+    resample (input, 2.0, 1000);
+    resample (input, 0.5, 1000);
+    const auto after = resample (input, 44100.0 / 48000.0, 5000);
+
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < 5000; ++i)
+            ASSERT_EQ (after.getSample (c, i), before.getSample (c, i)) << c << " " << i;
+}
 } // namespace
 } // namespace dravon::audio::test

@@ -8,8 +8,8 @@
 //
 // Input: byte 0 picks the store and the file (odd: parameter memory); byte 1 the IR slot; then
 // the file. When byte 0 has bit 7 set the file is cut or zero-filled to the size the store
-// reads, so the fuzzer reaches the contents; bit 6 adds the export (it waits about 5 ms for
-// the export's next step, so it is left to the inputs that ask for it).
+// reads, so the fuzzer reaches the contents; bit 6 adds the export (whose next step, due 5 ms
+// later, runs at once from the harness's queue of deferred steps).
 
 #include "support/FileFuzzSupport.h"
 
@@ -39,6 +39,7 @@ struct FuzzWorld
     {
         dravon::fuzz::processFolder();
         dravon::fuzz::catchRefusals();
+        dravon::fuzz::runDeferredStepsByHand();
         juce::MessageManager::getInstance();
         ModelerConfig::GetInstancePtr()->setDeviceID (DeviceIdR9);
 
@@ -104,7 +105,7 @@ void useIRCache (FuzzWorld& world, const Model& model, unsigned char slot, bool 
     auto exported = world.exportFolder.getChildFile (protocol->getSinglePresetFileName (presetSlot));
     require (protocol->importPreset (presetSlot, exported).wasOk(), "an exported preset does not import again");
 
-    // The export's next step waits on the message loop; run it now, so nothing piles up.
+    // The export's next step is deferred; run it now, so nothing piles up.
     dravon::fuzz::settleDeferredSteps (1);
 }
 

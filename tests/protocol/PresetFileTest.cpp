@@ -169,6 +169,45 @@ TEST_P (PresetFiles, ImportSendsEveryRecordWithItsIR)
     EXPECT_TRUE (refusals.isEmpty());
 }
 
+TEST_P (PresetFiles, EachImportSendsItsOwnFileWhateverCameBefore)
+{
+    // An import reads into the memory of the file read before it: a second file, after a refused
+    // one of the same size, must reach the amplifier as it is, with nothing of the earlier files.
+    connect (GetParam());
+    auto data = exportAll();
+    ASSERT_EQ ((int) data.getSize(), Layout::allPresetsFileBytes);
+    auto* bytes = static_cast<juce::uint8*> (data.getData());
+    auto file = folder.getChildFile ("import.bin");
+
+    const auto importMarked = [&] (juce::uint8 mark)
+    {
+        for (int i = 0; i < 7; ++i)
+            bytes[i * Layout::recordBytes + Layout::presetOffset + 20] = (juce::uint8) (mark + i);
+        ASSERT_TRUE (file.replaceWithData (data.getData(), data.getSize()));
+        EXPECT_TRUE (protocol->importAllPresetList (file).wasOk());
+        ASSERT_TRUE (pumpUntil ([this] { return protocol->importIndex == -1; }, 10000));
+        ASSERT_TRUE (editor->settle());
+    };
+
+    importMarked (0x30);
+
+    auto refused = data;
+    protocol::writeU32 (static_cast<juce::uint8*> (refused.getData()) + 3 * Layout::recordBytes, 9);
+    auto refusedFile = folder.getChildFile ("refused.bin");
+    ASSERT_TRUE (refusedFile.replaceWithData (refused.getData(), refused.getSize()));
+    EXPECT_TRUE (protocol->importAllPresetList (refusedFile).failed());
+    auto shortFile = folder.getChildFile ("short.bin");
+    ASSERT_TRUE (shortFile.replaceWithData (refused.getData(), refused.getSize() - 1));
+    EXPECT_TRUE (protocol->importAllPresetList (shortFile).failed());
+
+    importMarked (0x50);
+
+    const auto state = editor->amp().stateSnapshot();
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ (state.stored[(size_t) i][20], 0x50 + i) << i;
+    EXPECT_EQ (refusals.size(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P (Models, PresetFiles, ::testing::Values (sim::ModelCode::J7, sim::ModelCode::R9),
                           [] (const auto& info) { return std::string (nameOf (info.param)); });
 

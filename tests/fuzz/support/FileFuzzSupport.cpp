@@ -1,10 +1,15 @@
 #include "FileFuzzSupport.h"
 
+#include "protocol/DeferredStepQueue.h"
 #include "protocol/ZavProtocolSupport.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 #include <unistd.h>
 
@@ -16,11 +21,44 @@ extern "C" const char* __asan_default_options()
     return "quarantine_size_mb=16";
 }
 
+namespace juce
+{
+// JUCE's Linux message loop: dispatches what is pending and returns false when nothing was.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
 namespace dravon::fuzz
 {
 namespace
 {
 std::atomic<int> refusals { 0 };
+
+// The deferred steps, by the time they are due (in steps' own milliseconds) and then in order.
+struct DeferredSteps
+{
+    std::mutex lock;
+    std::multimap<std::pair<uint64_t, uint64_t>, std::function<void()>> pending;
+    uint64_t now = 0, serial = 0;
+    bool installed = false;
+
+    bool takeNext (std::function<void()>& step)
+    {
+        const std::lock_guard<std::mutex> hold (lock);
+        if (pending.empty())
+            return false;
+        auto first = pending.begin();
+        now = std::max (now, first->first.first);
+        step = std::move (first->second);
+        pending.erase (first);
+        return true;
+    }
+};
+
+DeferredSteps& deferredSteps()
+{
+    static DeferredSteps steps;
+    return steps;
+}
 } // namespace
 
 juce::File processFolder()
@@ -50,8 +88,11 @@ juce::File writeScratchFile (const juce::String& extension, const void* data, si
 {
     const auto file = processFolder().getChildFile ("input" + extension);
     juce::FileOutputStream out (file);
-    require (out.openedOk() && out.setPosition (0) && out.truncate().wasOk(), "the scratch file cannot be opened");
+    require (out.openedOk() && out.setPosition (0), "the scratch file cannot be opened");
+    // Written over the old contents and cut after them: a file of the same size as the last
+    // input keeps its pages (a megabyte preset file would otherwise be freed and faulted in anew).
     require (size == 0 || out.write (data, size), "the scratch file cannot be written");
+    require (out.truncate().wasOk(), "the scratch file cannot be cut to size");
     out.flush();
     require (out.getStatus().wasOk(), "the scratch file cannot be flushed");
     return file;
@@ -71,10 +112,34 @@ int refusalCount() noexcept
     return refusals.load();
 }
 
+void runDeferredStepsByHand()
+{
+    auto& steps = deferredSteps();
+    if (steps.installed)
+        return;
+    steps.installed = true;
+    protocol::setDeferredStepQueue ([&steps] (std::function<void()> step, int delayMs)
+    {
+        const std::lock_guard<std::mutex> hold (steps.lock);
+        steps.pending.emplace (std::make_pair (steps.now + (uint64_t) std::max (1, delayMs), steps.serial++), std::move (step));
+    });
+}
+
 void settleDeferredSteps (int pileUp)
 {
     if (protocol::pendingDeferredSteps() < pileUp)
         return;
+
+    if (deferredSteps().installed)
+    {
+        std::function<void()> step;
+        for (int ran = 0; ran < 100000 && deferredSteps().takeNext (step); ++ran)
+            step();
+        // What the steps posted to the message loop runs too, without waiting.
+        for (int ran = 0; ran < 100000 && juce::dispatchNextMessageOnSystemQueue (true); ++ran) {}
+        require (protocol::pendingDeferredSteps() == 0, "deferred steps do not end");
+        return;
+    }
 
     auto* messages = juce::MessageManager::getInstance();
     const auto giveUp = juce::Time::getMillisecondCounter() + 10000;

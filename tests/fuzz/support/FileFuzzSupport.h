@@ -26,6 +26,11 @@ juce::File writeScratchFile (const juce::String& extension, const void* data, si
 void catchRefusals();
 int refusalCount() noexcept;
 
+// From the first call on, the protocol's deferred message-thread steps wait in a queue of this
+// process instead of on timers, and settleDeferredSteps runs them at once, earliest due first:
+// no input waits for a timer (an export's next step is due 5 ms later).
+void runDeferredStepsByHand();
+
 // Lets the protocol's deferred message-thread steps run once many have piled up, so a long run
 // neither grows without bound nor waits on the message loop after every input.
 void settleDeferredSteps (int pileUp = 256);
