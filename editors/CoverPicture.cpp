@@ -1,11 +1,17 @@
 #include "editors/CoverPicture.h"
 
 #include "editors/EditorChildren.h"
+#include "ui/EmbeddedImages.h"
 
-CoverPicture::CoverPicture (juce::Image sourceImage) : source (std::move (sourceImage))
+CoverPicture::CoverPicture (std::function<juce::Image()> decodeSource) : decode (std::move (decodeSource))
 {
     setOpaque (true);
     setInterceptsMouseClicks (false, false);
+}
+
+std::unique_ptr<CoverPicture> CoverPicture::ofPicture (int number)
+{
+    return std::make_unique<CoverPicture> ([number] { return dravon::EmbeddedImages::decodeUncachedByNumber (number); });
 }
 
 void CoverPicture::paint (juce::Graphics& g)
@@ -17,7 +23,13 @@ void CoverPicture::paint (juce::Graphics& g)
 
     // Scaled once per pixel size; then each repaint is (near enough) a copy of pixels.
     if (scaled.getWidth() != w || scaled.getHeight() != h)
-        scaled = EditorChildren::coverImage (source, w, h);
+    {
+        scaled = {}; // the old copy goes before the source is decoded
+        if (decode != nullptr)
+            scaled = EditorChildren::coverImage (decode(), w, h);
+    }
+    if (scaled.isNull())
+        return;
 
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
     g.drawImageTransformed (scaled, juce::AffineTransform::scale ((float) getWidth() / (float) w,

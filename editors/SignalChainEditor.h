@@ -7,6 +7,7 @@
 #include "controls/ZavPlistButton.h"
 #include "controls/ZavSpectrumComponent.h"
 #include "controls/ZavToggle.h"
+#include "editors/CoverPicture.h"
 #include "editors/SidePanels.h"
 #include "editors/SignalChainEditorAccess.h"
 #include "editors/SignalChainEditorProfile.h"
@@ -133,7 +134,6 @@ private:
     bool openPanel (SidePanelKind kind, const juce::File& file = {});
     void handleDeviceControlChange (int controller, int value);
     void layOutSidePanels();
-    void fitBackground();
     void moduleTypeChangedOnDevice (int module);
 
     const SignalChainEditorProfile profile;
@@ -147,14 +147,13 @@ private:
     juce::uint8 currentType = 1;
     int titlePicture = 0;
     int bannerPicture = 0;
-    juce::Image backgroundSource; // the background at its own size; shown pre-scaled to the editor
 
 public:
     //==============================================================================
     // Children, in the order they are created and stacked (a later one is drawn above).
     ZavCustomMenu popupMenu { 5 };
 
-    std::unique_ptr<juce::ImageComponent> editorBackgroundImage;
+    std::unique_ptr<CoverPicture> editorBackgroundImage; // kept scaled to the window's pixels
     std::unique_ptr<juce::ImageComponent> irHighCutShadow, irLowCutShadow, irLevelShadow;
     std::unique_ptr<juce::Label> irHighCutLabel, irLowCutLabel, irLevelLabel;
     std::unique_ptr<ZavKnob> irHighCutKnob, irLowCutKnob, irLevelKnob;

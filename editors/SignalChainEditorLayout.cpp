@@ -26,7 +26,6 @@ void SignalChainEditor::resized()
         label->setFont (plainLabelFont);
 
     editorBackgroundImage->setBounds (l.background);
-    fitBackground();
     titleImage->setBounds (l.title);
     tunerButton->setBounds (l.tuner);
     speakerButton->setBounds (l.speaker);
@@ -98,22 +97,6 @@ void SignalChainEditor::resized()
 
     // The thumb goes back to the place of its value at the new size.
     patchLevelFader->setValue (patchLevelFader->getValue());
-}
-
-void SignalChainEditor::fitBackground()
-{
-    // The background fills the editor (cropped to keep its proportions). It is scaled once per
-    // size here, so that a repaint only copies pixels.
-    const int w = getWidth(), h = getHeight();
-    if (! backgroundSource.isValid() || w <= 0 || h <= 0)
-        return;
-
-    const auto& shown = editorBackgroundImage->getImage();
-    if (shown.getWidth() == w && shown.getHeight() == h && shown != backgroundSource)
-        return;
-
-    const auto fitted = EditorChildren::coverImage (backgroundSource, w, h);
-    editorBackgroundImage->setImage (fitted, juce::RectanglePlacement::centred);
 }
 
 void SignalChainEditor::layOutSidePanels()
