@@ -101,7 +101,7 @@ void SignalChainEditor::createChildren()
         return made;
     };
 
-    editorBackgroundImage = adopt (CoverPicture::ofPicture (traits::backgroundPicture));
+    editorBackgroundImage = adopt (makePicture (traits::backgroundPicture, Placement::fillDestination));
 
     irHighCutShadow = adopt (makePicture (traits::knobShadowPicture, Placement::stretchToFit));
     irLowCutShadow = adopt (makePicture (traits::knobShadowPicture, Placement::stretchToFit));
@@ -258,8 +258,9 @@ void SignalChainEditor::createChildren()
 
     editBoxToggle->setToggleState (false, juce::dontSendNotification);
 
-    // Every child keeps its drawing at the window's scale; the background keeps its own copy.
-    EditorChildren::bufferChildrenToImages (*this, editorBackgroundImage.get());
+    // Every child keeps its drawing at the window's scale, the background too: fitted to the
+    // editor's size, it would otherwise be resampled at every repaint of a scaled window.
+    EditorChildren::bufferChildrenToImages (*this, nullptr);
 }
 
 void SignalChainEditor::setUpKnob (ZavKnob& knob, const juce::Image& filmstrip)

@@ -7,7 +7,6 @@
 #include "controls/ZavPlistButton.h"
 #include "controls/ZavSpectrumComponent.h"
 #include "controls/ZavToggle.h"
-#include "editors/CoverPicture.h"
 #include "editors/SidePanels.h"
 #include "editors/SignalChainEditorAccess.h"
 #include "editors/SignalChainEditorProfile.h"
@@ -134,6 +133,7 @@ private:
     bool openPanel (SidePanelKind kind, const juce::File& file = {});
     void handleDeviceControlChange (int controller, int value);
     void layOutSidePanels();
+    void fitBackground();
     void moduleTypeChangedOnDevice (int module);
 
     const SignalChainEditorProfile profile;
@@ -153,7 +153,7 @@ public:
     // Children, in the order they are created and stacked (a later one is drawn above).
     ZavCustomMenu popupMenu { 5 };
 
-    std::unique_ptr<CoverPicture> editorBackgroundImage; // kept scaled to the window's pixels
+    std::unique_ptr<juce::ImageComponent> editorBackgroundImage;
     std::unique_ptr<juce::ImageComponent> irHighCutShadow, irLowCutShadow, irLevelShadow;
     std::unique_ptr<juce::Label> irHighCutLabel, irLowCutLabel, irLevelLabel;
     std::unique_ptr<ZavKnob> irHighCutKnob, irLowCutKnob, irLevelKnob;

@@ -1,6 +1,7 @@
 #include "editors/SignalChainEditor.h"
 
 #include "ui/CommonCode.h"
+#include "ui/EmbeddedImages.h"
 #include "editors/ChainStrip.h"
 #include "editors/EditorChildren.h"
 #include "editors/SignalChainEditorAccess.h"
@@ -26,6 +27,7 @@ void SignalChainEditor::resized()
         label->setFont (plainLabelFont);
 
     editorBackgroundImage->setBounds (l.background);
+    fitBackground();
     titleImage->setBounds (l.title);
     tunerButton->setBounds (l.tuner);
     speakerButton->setBounds (l.speaker);
@@ -97,6 +99,22 @@ void SignalChainEditor::resized()
 
     // The thumb goes back to the place of its value at the new size.
     patchLevelFader->setValue (patchLevelFader->getValue());
+}
+
+void SignalChainEditor::fitBackground()
+{
+    // The background fills the editor (cropped to keep its proportions). It is scaled once per
+    // size here, so that a repaint only copies pixels; only that copy is kept (the picture at its
+    // own size is about four times larger), and the window lets the image cache drop the rest.
+    const int w = getWidth(), h = getHeight();
+    const auto& shown = editorBackgroundImage->getImage();
+    if (w <= 0 || h <= 0 || (shown.getWidth() == w && shown.getHeight() == h))
+        return;
+
+    const auto source = dravon::EmbeddedImages::findByNumber (R9EditorTraits::backgroundPicture);
+    if (! source.isValid())
+        return;
+    editorBackgroundImage->setImage (EditorChildren::coverImage (source, w, h), juce::RectanglePlacement::centred);
 }
 
 void SignalChainEditor::layOutSidePanels()

@@ -86,16 +86,6 @@ juce::Image find (const juce::String& identifier)
         return {};
     return juce::ImageCache::getFromMemory (data, size);
 }
-
-juce::Image decodeUncached (const juce::String& identifier)
-{
-    int size = 0;
-    const auto* data = findResource (identifier, size);
-    if (data == nullptr || size <= 0)
-        return {};
-    return juce::ImageFileFormat::loadFrom (data, (size_t) size);
-}
-
 juce::String identifierForNumber (int number)
 {
     const auto& numbers = numberTable();
@@ -107,11 +97,5 @@ juce::Image findByNumber (int number)
 {
     const auto identifier = identifierForNumber (number);
     return identifier.isEmpty() ? juce::Image() : find (identifier);
-}
-
-juce::Image decodeUncachedByNumber (int number)
-{
-    const auto identifier = identifierForNumber (number);
-    return identifier.isEmpty() ? juce::Image() : decodeUncached (identifier);
 }
 } // namespace dravon::EmbeddedImages

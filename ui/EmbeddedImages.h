@@ -14,11 +14,6 @@ const char* findResource (const juce::String& identifier, int& size);
 // no resource or the resource is not a picture.
 juce::Image find (const juce::String& identifier);
 
-// The embedded picture decoded afresh, not through the image cache: for a large picture that its
-// user scales once and lets go of, so that the decoded pixels go at once rather than seconds
-// later. Null as for find().
-juce::Image decodeUncached (const juce::String& identifier);
-
 // The embedded identifier that an original resource number stands for (the screens' tables use
 // those numbers); empty for a number the numbers table does not list.
 juce::String identifierForNumber (int number);
@@ -26,5 +21,4 @@ juce::String identifierForNumber (int number);
 // The picture of an original resource number; null for an unknown number or one that names a
 // resource that is not a picture.
 juce::Image findByNumber (int number);
-juce::Image decodeUncachedByNumber (int number);
 } // namespace dravon::EmbeddedImages

@@ -95,7 +95,7 @@ void KLineEditor::createChildren()
                 moduleIcons[(size_t) module] = adopt (makePicture (entry.onPicture, Placement::centred));
     };
 
-    backgroundImage = adopt (CoverPicture::ofPicture (pictures::background));
+    backgroundImage = adopt (std::make_unique<CoverPicture> (findByNumber (pictures::background)));
     emptyLabel = adopt (makeLabel ({}, std::nullopt, juce::Justification::centredLeft));
     volumeLabel = adopt (makeLabel (juce::translate ("Volume"), juce::Colours::white, juce::Justification::centredTop));
 

@@ -35,7 +35,7 @@ TEST (ModelSwitch, TheOldEditorsPicturesAreReleasedWithIt)
     ConnectedEditor connected (sim::ModelCode::R9);
     ASSERT_TRUE (connected.waitForConnection());
     ASSERT_TRUE (cachedPicture ("UI_Main_Button_DeleteIR_N_png").isValid());
-    // The background is decoded past the cache, scaled, and let go of at once.
+    // The background is kept only scaled to the editor.
     EXPECT_TRUE (cachedPicture ("UI_Main_Background_png").isNull());
     // The tuner keeps its pictures for the editor's later openings.
     const auto note = TunerDisplay::notePicture (3);
@@ -52,7 +52,6 @@ TEST (ModelSwitch, TheOldEditorsPicturesAreReleasedWithIt)
     // At once, not when the image cache's timer comes round.
     EXPECT_TRUE (cachedPicture ("UI_Main_Button_DeleteIR_N_png").isNull());
     EXPECT_TRUE (cachedPicture ("UI_Main_Button_CopyScene_N_png").isValid());
-    EXPECT_TRUE (cachedPicture ("UI_K_Background_png").isNull());
     EXPECT_LT (note.getPixelData()->getReferenceCount(), tunerReferences);
     ASSERT_TRUE (connected.settle());
 }
