@@ -6,6 +6,10 @@
 #include "app/StandaloneFilterWindow.h"
 #include "ui/CustomLookAndFeel.h"
 
+#if defined (__GLIBC__)
+ #include <malloc.h>
+#endif
+
 KelpieApplication::KelpieApplication() = default;
 
 KelpieApplication::~KelpieApplication()
@@ -28,8 +32,16 @@ void KelpieApplication::installDefaultLook()
     look->setDefaultSansSerifTypefaceName (dravon::EmbeddedFonts::cjkFamily);
 }
 
+void KelpieApplication::returnFreedPicturesToSystem()
+{
+   #if defined (__GLIBC__)
+    mallopt (M_MMAP_THRESHOLD, 256 * 1024); // a fixed bound: no longer raised by the allocator
+   #endif
+}
+
 void KelpieApplication::initialise (const juce::String&)
 {
+    returnFreedPicturesToSystem();
     LanguageManager::GetInstancePtr()->setType (dravon::languageFromEnvironment());
     installDefaultLook();
 

@@ -31,6 +31,12 @@ public:
     // families, and a CJK-capable default sans-serif face). Tests call it too.
     static void installDefaultLook();
 
+    // Freed pictures go back to the system at once. The allocator serves blocks from 256 KB up
+    // (a decoded picture, an editor's cached drawings) straight from the system, but by default it
+    // raises that bound to the largest such block freed so far: after the first model switch every
+    // later picture would sit in the heap, and the pages of freed ones would stay with the process.
+    static void returnFreedPicturesToSystem();
+
 protected:
     // Deletes the window (and with it the link and the singletons); for subclasses that must
     // release something after the window is gone.

@@ -167,6 +167,8 @@ void MainWindow::switchToModel (const ModelRow& row, const juce::String& inputNa
 
     mainComponent = row.createEditor();
     addAndMakeVisible (mainComponent.get());
+    // Pictures the editor only scaled on building (its background) go now as well.
+    juce::ImageCache::releaseUnusedImages();
 
     resizeMainWindow();
 

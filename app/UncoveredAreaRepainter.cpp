@@ -4,8 +4,10 @@
 
 namespace
 {
-// Short enough to look immediate, long enough to cost nothing while idle.
+// Short enough to look immediate.
 constexpr int checkIntervalMs = 30;
+// After a click or a focus change: long enough for a menu or dialog the click opens to show.
+constexpr juce::uint32 watchAfterWakeMs = 1000;
 
 std::vector<juce::Component*> visibleDesktopWindows()
 {
@@ -20,13 +22,26 @@ std::vector<juce::Component*> visibleDesktopWindows()
 
 UncoveredAreaRepainter::UncoveredAreaRepainter()
 {
-    check();
-    startTimer (checkIntervalMs);
+    auto& desktop = juce::Desktop::getInstance();
+    desktop.addGlobalMouseListener (this);
+    desktop.addFocusChangeListener (this);
+    wake();
 }
 
 UncoveredAreaRepainter::~UncoveredAreaRepainter()
 {
     stopTimer();
+    auto& desktop = juce::Desktop::getInstance();
+    desktop.removeFocusChangeListener (this);
+    desktop.removeGlobalMouseListener (this);
+}
+
+void UncoveredAreaRepainter::wake()
+{
+    watchUntil = juce::Time::getMillisecondCounter() + watchAfterWakeMs;
+    check();
+    if (! isTimerRunning())
+        startTimer (checkIntervalMs);
 }
 
 void UncoveredAreaRepainter::check()
@@ -43,4 +58,9 @@ void UncoveredAreaRepainter::check()
             window->repaint();
 
     shown.assign (now.begin(), now.end());
+
+    // A single window cannot uncover anything until something opens another one.
+    const bool quiet = (juce::int32) (juce::Time::getMillisecondCounter() - watchUntil) >= 0;
+    if (now.size() <= 1 && ! anyGone && quiet)
+        stopTimer();
 }

@@ -236,7 +236,8 @@ int main (int argc, char** argv)
     home.createDirectory();
     setenv ("XDG_CONFIG_HOME", home.getFullPathName().toRawUTF8(), 1);
 
-    // As the program starts: its language, its look and its fonts.
+    // As the program starts: its memory policy, its language, its look and its fonts.
+    KelpieApplication::returnFreedPicturesToSystem();
     juce::ScopedJuceInitialiser_GUI gui;
     LanguageManager::GetInstancePtr()->setType (LanguageEnglish);
     KelpieApplication::installDefaultLook();

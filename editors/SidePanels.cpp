@@ -14,11 +14,29 @@ Factory& replacement()
 }
 } // namespace
 
-std::unique_ptr<juce::Component> make (SidePanelKind kind, int deviceId, const juce::File& presetFile)
+namespace
 {
-    if (replacement())
-        return replacement() (kind, deviceId, presetFile);
+// Once a panel is deleted, the pictures only it showed leave the image cache (on the next turn
+// of the message loop, when its owner has let go of it too) rather than seconds later, when the
+// next panel's would already sit beside them.
+struct PicturesGoWithPanel final : public juce::ComponentListener
+{
+    static void watch (juce::Component* panel)
+    {
+        if (panel != nullptr)
+            panel->addComponentListener (new PicturesGoWithPanel());
+    }
 
+    void componentBeingDeleted (juce::Component& panel) override
+    {
+        panel.removeComponentListener (this);
+        juce::MessageManager::callAsync ([] { juce::ImageCache::releaseUnusedImages(); });
+        delete this;
+    }
+};
+
+std::unique_ptr<juce::Component> makePanel (SidePanelKind kind, int deviceId, const juce::File& presetFile)
+{
     switch (kind)
     {
         case tunerPanel:          return panels::makeTunerPanel (deviceId);
@@ -34,6 +52,17 @@ std::unique_ptr<juce::Component> make (SidePanelKind kind, int deviceId, const j
         case SidePanelKindCount:  break;
     }
     return nullptr;
+}
+} // namespace
+
+std::unique_ptr<juce::Component> make (SidePanelKind kind, int deviceId, const juce::File& presetFile)
+{
+    if (replacement())
+        return replacement() (kind, deviceId, presetFile);
+
+    auto panel = makePanel (kind, deviceId, presetFile);
+    PicturesGoWithPanel::watch (panel.get());
+    return panel;
 }
 
 ScopedFactory::ScopedFactory (Factory factory) : previous (std::move (replacement()))

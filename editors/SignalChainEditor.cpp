@@ -101,7 +101,6 @@ void SignalChainEditor::createChildren()
         return made;
     };
 
-    backgroundSource = findByNumber (traits::backgroundPicture);
     editorBackgroundImage = adopt (makePicture (traits::backgroundPicture, Placement::fillDestination));
 
     irHighCutShadow = adopt (makePicture (traits::knobShadowPicture, Placement::stretchToFit));

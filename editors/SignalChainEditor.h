@@ -147,7 +147,6 @@ private:
     juce::uint8 currentType = 1;
     int titlePicture = 0;
     int bannerPicture = 0;
-    juce::Image backgroundSource; // the background at its own size; shown pre-scaled to the editor
 
 public:
     //==============================================================================

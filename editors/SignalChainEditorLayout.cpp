@@ -1,6 +1,7 @@
 #include "editors/SignalChainEditor.h"
 
 #include "ui/CommonCode.h"
+#include "ui/EmbeddedImages.h"
 #include "editors/ChainStrip.h"
 #include "editors/EditorChildren.h"
 #include "editors/SignalChainEditorAccess.h"
@@ -103,17 +104,17 @@ void SignalChainEditor::resized()
 void SignalChainEditor::fitBackground()
 {
     // The background fills the editor (cropped to keep its proportions). It is scaled once per
-    // size here, so that a repaint only copies pixels.
+    // size here, so that a repaint only copies pixels; only that copy is kept (the picture at its
+    // own size is about four times larger), and the window lets the image cache drop the rest.
     const int w = getWidth(), h = getHeight();
-    if (! backgroundSource.isValid() || w <= 0 || h <= 0)
-        return;
-
     const auto& shown = editorBackgroundImage->getImage();
-    if (shown.getWidth() == w && shown.getHeight() == h && shown != backgroundSource)
+    if (w <= 0 || h <= 0 || (shown.getWidth() == w && shown.getHeight() == h))
         return;
 
-    const auto fitted = EditorChildren::coverImage (backgroundSource, w, h);
-    editorBackgroundImage->setImage (fitted, juce::RectanglePlacement::centred);
+    const auto source = dravon::EmbeddedImages::findByNumber (R9EditorTraits::backgroundPicture);
+    if (! source.isValid())
+        return;
+    editorBackgroundImage->setImage (EditorChildren::coverImage (source, w, h), juce::RectanglePlacement::centred);
 }
 
 void SignalChainEditor::layOutSidePanels()

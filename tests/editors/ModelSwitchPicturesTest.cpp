@@ -3,6 +3,7 @@
 #include "support/ProtocolHarness.h"
 
 #include "ui/EmbeddedImages.h"
+#include "editors/SidePanels.h"
 #include "editors/ZavMainEditorBase.h"
 #include "model/catalogue/DeviceIds.h"
 #include "tuner/TunerDisplay.h"
@@ -33,7 +34,9 @@ TEST (ModelSwitch, TheOldEditorsPicturesAreReleasedWithIt)
 {
     ConnectedEditor connected (sim::ModelCode::R9);
     ASSERT_TRUE (connected.waitForConnection());
-    ASSERT_TRUE (cachedPicture ("UI_Main_Background_png").isValid());
+    ASSERT_TRUE (cachedPicture ("UI_Main_Button_DeleteIR_N_png").isValid());
+    // The background is kept only scaled to the editor.
+    EXPECT_TRUE (cachedPicture ("UI_Main_Background_png").isNull());
     // The tuner keeps its pictures for the editor's later openings.
     const auto note = TunerDisplay::notePicture (3);
     const int tunerReferences = note.getPixelData()->getReferenceCount();
@@ -47,8 +50,28 @@ TEST (ModelSwitch, TheOldEditorsPicturesAreReleasedWithIt)
     ASSERT_TRUE (pumpUntil ([&] { return showsEditorOf (connected.window(), DeviceIdK1); }));
 
     // At once, not when the image cache's timer comes round.
-    EXPECT_TRUE (cachedPicture ("UI_Main_Background_png").isNull());
-    EXPECT_TRUE (cachedPicture ("UI_K_Background_png").isValid());
+    EXPECT_TRUE (cachedPicture ("UI_Main_Button_DeleteIR_N_png").isNull());
+    EXPECT_TRUE (cachedPicture ("UI_Main_Button_CopyScene_N_png").isValid());
     EXPECT_LT (note.getPixelData()->getReferenceCount(), tunerReferences);
+    ASSERT_TRUE (connected.settle());
+}
+
+TEST (ModelSwitch, AClosedPanelsPicturesLeaveTheCacheOnceItIsGone)
+{
+    ConnectedEditor connected (sim::ModelCode::R9);
+    ASSERT_TRUE (connected.waitForConnection());
+    auto* editor = connected.window().getMainComponent();
+    ASSERT_NE (editor, nullptr);
+
+    auto panel = SidePanels::make (drumLoopPanel, DeviceIdR9, {});
+    ASSERT_NE (panel, nullptr);
+    editor->addAndMakeVisible (*panel);
+    ASSERT_TRUE (cachedPicture ("UI_Loop_Button_Rec_N_png").isValid());
+
+    editor->removeChildComponent (panel.get());
+    panel.reset();
+    // Not when the image cache's timer comes round, seconds later.
+    EXPECT_TRUE (pumpUntil ([] { return cachedPicture ("UI_Loop_Button_Rec_N_png").isNull(); }, 1000));
+    EXPECT_TRUE (cachedPicture ("UI_Main_Button_DeleteIR_N_png").isValid()); // the editor's own stay
     ASSERT_TRUE (connected.settle());
 }
