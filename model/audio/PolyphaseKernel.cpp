@@ -18,18 +18,51 @@ constexpr double stopBandAttenuation = 120.0; // dB
 constexpr size_t recentKernels = 4;
 constexpr size_t recentKernelBytes = 8u << 20;
 
-double besselI0 (double x)
-{
-    double sum = 1.0, term = 1.0;
+// The Kaiser window's Bessel function I0 (x) = sum over k of (x^2 / 4)^k / (k!)^2, as a
+// polynomial in y = x^2 / 4. Its degree carries the sum far below double precision for every
+// argument the window takes (x <= beta, about 12.3).
+constexpr int besselDegree = 40;
 
-    for (int k = 1; k < 64 && term > sum * 1.0e-17; ++k)
+struct BesselSeries
+{
+    BesselSeries()
     {
-        const double factor = x / (2.0 * k);
-        term *= factor * factor;
-        sum += term;
+        double factorial = 1.0;
+        for (int k = 0; k <= besselDegree; ++k)
+        {
+            factorial *= k > 0 ? k : 1;
+            coefficient[k] = 1.0 / (factorial * factorial);
+        }
     }
 
-    return sum;
+    double at (double y) const noexcept
+    {
+        double sum = coefficient[besselDegree];
+        for (int k = besselDegree - 1; k >= 0; --k)
+            sum = sum * y + coefficient[k];
+        return sum;
+    }
+
+    // The same for a whole row at once: the loop over the row vectorises, where one series at a
+    // time is a chain of dependent steps.
+    void at (const double* y, double* result, int count) const noexcept
+    {
+        std::fill (result, result + count, coefficient[besselDegree]);
+        for (int k = besselDegree - 1; k >= 0; --k)
+        {
+            const double c = coefficient[k];
+            for (int i = 0; i < count; ++i)
+                result[i] = result[i] * y[i] + c;
+        }
+    }
+
+    double coefficient[besselDegree + 1];
+};
+
+const BesselSeries& besselI0()
+{
+    static const BesselSeries series;
+    return series;
 }
 
 struct RecentKernel
@@ -60,15 +93,25 @@ PolyphaseKernel::PolyphaseKernel (double samplesInPerOutputSample, int numPhases
     leadingTaps = (int) std::ceil (halfSpan) - 1;
     taps = 2 * (leadingTaps + 1);
 
-    const double windowNorm = besselI0 (beta);
+    const auto& bessel = besselI0();
+    const double windowNorm = bessel.at (beta * beta / 4.0);
     coefficients.reset (new float[(size_t) (phases + 1) * (size_t) taps]);
 
-    std::vector<double> weights ((size_t) taps);
+    std::vector<double> weights ((size_t) taps), besselArgument ((size_t) taps), window ((size_t) taps);
 
     // The kernel is even, so row phases - p is row p reversed: only half the rows are computed.
     for (int p = 0; p <= phases / 2; ++p)
     {
         const double fraction = (double) p / phases;
+
+        // The window for the whole row first (taps beyond the half span get none).
+        for (int k = 0; k < taps; ++k)
+        {
+            const double ratio = (fraction + leadingTaps - k) / halfSpan;
+            besselArgument[(size_t) k] = beta * beta / 4.0 * std::max (0.0, 1.0 - ratio * ratio);
+        }
+        bessel.at (besselArgument.data(), window.data(), taps);
+
         double sum = 0;
 
         for (int k = 0; k < taps; ++k)
@@ -80,8 +123,7 @@ PolyphaseKernel::PolyphaseKernel (double samplesInPerOutputSample, int numPhases
             {
                 const double x = cutoff * t;
                 const double sinc = x == 0 ? 1.0 : std::sin (pi * x) / (pi * x);
-                const double ratio = t / halfSpan;
-                w = cutoff * sinc * besselI0 (beta * std::sqrt (1.0 - ratio * ratio)) / windowNorm;
+                w = cutoff * sinc * window[(size_t) k] / windowNorm;
             }
 
             weights[(size_t) k] = w;

@@ -2,10 +2,9 @@
 // what a closed window of ours leaves uncovered. Needs an X display (tests/gui runs these under Xvfb).
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include "app/UncoveredAreaRepainter.h"
 #include "support/MessagePump.h"
+#include "support/WindowTestSupport.h"
 
 using dravon::test::pumpUntil;
 
@@ -35,15 +34,7 @@ class UncoveredAreaWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
-            GTEST_SKIP() << "no X display";
-        // A test program lacks the framework's forgiving X error handler: a quiet one instead.
-        using Handler = int (*) (void*, void*);
-        using SetHandler = Handler (*) (Handler);
-        juce::ignoreUnused (juce::Desktop::getInstance().getDisplays()); // opens the X display
-        if (auto* x11 = dlopen ("libX11.so.6", RTLD_NOW | RTLD_NOLOAD))
-            if (auto set = reinterpret_cast<SetHandler> (dlsym (x11, "XSetErrorHandler")))
-                set ([] (void*, void*) { return 0; });
+        ASSERT_TRUE (dravon::test::openWindowTestDisplay()) << "no X display: run it through CTest";
     }
 };
 
