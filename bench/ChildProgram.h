@@ -110,6 +110,9 @@ public:
                 ended = true;
                 return false;
             }
+            // Each look starts a process: back to back, they would take the core from the
+            // program being timed.
+            std::this_thread::sleep_for (std::chrono::milliseconds (2));
         }
         return false;
     }

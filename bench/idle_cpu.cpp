@@ -3,7 +3,8 @@
 // after the other in the same run: CPU time of all threads and their wake-ups, from what the
 // kernel counts per thread (/proc/<pid>/task/*). Goal: the editor at most 1.1x the empty window.
 // Needs DISPLAY and xdotool. The threads that woke are listed on stderr, busiest first.
-//   DRAVON_BENCH_IDLE_SETTLE (seconds after the window shows, default 5) and
+//   DRAVON_BENCH_IDLE_SETTLE (seconds after the window shows, default 13: the link looks for the
+//   amp's ports once a second for ten seconds after start-up, which is not idling) and
 //   DRAVON_BENCH_IDLE_SECONDS (length of the measurement, default 10) change the timing.
 
 #include "bench/ChildProgram.h"
@@ -63,7 +64,7 @@ IdleFigures measureIdle (const juce::File& program, const juce::StringArray& env
         return {};
     }
 
-    std::this_thread::sleep_for (std::chrono::seconds (secondsFromEnvironment ("DRAVON_BENCH_IDLE_SETTLE", 5)));
+    std::this_thread::sleep_for (std::chrono::seconds (secondsFromEnvironment ("DRAVON_BENCH_IDLE_SETTLE", 13)));
     const auto before = readProcessCounts (child.id());
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for (std::chrono::seconds (secondsFromEnvironment ("DRAVON_BENCH_IDLE_SECONDS", 10)));
