@@ -105,6 +105,7 @@ TEST_F (K5Framing, ReconnectionLeavesOneListenerAndDecodesOnce)
         editor->window().handleNotification (juce::String ("MIDI Device Change"), nullptr, 0);
         ASSERT_TRUE (editor->waitForConnection());
         EXPECT_EQ (Singleton<ZavMidi>::GetInstancePtr()->getNumListeners(), 1);
+        store = kStoreFor (amp); // the start-up made the model's store afresh
 
         NotificationRecorder notes;
         fromAmp ({ 0xC0, 0x04 });

@@ -56,9 +56,11 @@ void SimScheduler::loop()
             continue;
         }
         const auto first = jobs.begin();
-        if (Clock::now() < first->first.first)
+        // A copy: clear() or stop() may drop the job, and with it its time, while we wait.
+        const auto due = first->first.first;
+        if (Clock::now() < due)
         {
-            changed.wait_until (guard, first->first.first);
+            changed.wait_until (guard, due);
             continue;
         }
         auto job = std::move (first->second);
