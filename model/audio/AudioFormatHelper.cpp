@@ -1,5 +1,6 @@
 #include "model/audio/AudioFormatHelper.h"
 
+#include "model/audio/ChunkSizes.h"
 #include "model/audio/ConversionLength.h"
 #include "model/audio/ResampledWaveWriter.h"
 #include "model/audio/WaveTargetForm.h"
@@ -77,6 +78,9 @@ bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
         return false;
 
     if (! resetToEmptyFile (target))
+        return false;
+
+    if (! dravon::audio::metadataChunksFitFile (source))
         return false;
 
     auto reader = createReaderByExtension (source);

@@ -193,6 +193,54 @@ TEST_F (Refusal, ConvertsOnlyWhatATruncatedFileHolds)
     EXPECT_LE (frames, source.getSize() / 2);
 }
 
+// Appends a chunk of a few bytes whose header claims `claimed` bytes, and makes the file's own
+// size field cover it.
+void appendLyingChunk (const juce::File& file, const char* id, juce::uint32 claimed, bool bigEndian)
+{
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (file.loadFileAsData (bytes));
+    auto put32 = [bigEndian] (juce::MemoryOutputStream& out, juce::uint32 v)
+    {
+        if (bigEndian)
+            out.writeIntBigEndian ((int) v);
+        else
+            out.writeInt ((int) v);
+    };
+    juce::MemoryOutputStream out (bytes, true);
+    out.write (id, 4);
+    put32 (out, claimed);
+    out.write ("\x01\x02\x03\x04", 4);
+    out.flush();
+
+    juce::MemoryOutputStream size;
+    put32 (size, (juce::uint32) (bytes.getSize() - 8));
+    bytes.copyFrom (size.getData(), 4, 4);
+    ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+}
+
+TEST_F (Refusal, RefusesAMetadataChunkThatClaimsMoreThanTheFileHolds)
+{
+    // A few bytes claiming four gigabytes of text or instrument data made the readers ask for
+    // four gigabytes of memory.
+    const auto wave = smallWave();
+    appendLyingChunk (wave, "LIST", 0xfffffff0u, false);
+    const auto aiff = aiffWithSampleBits (folder, 8);
+    appendLyingChunk (aiff, "INST", 0xff2340b5u, true);
+
+    for (const auto& source : { wave, aiff })
+    {
+        SCOPED_TRACE (source.getFileName());
+        const auto target = targetWithOldContent();
+        EXPECT_FALSE (convert (source, target));
+        EXPECT_EQ (target.getSize(), 0);
+    }
+
+    // A chunk that keeps to the file is fine.
+    const auto honest = smallWave ("honest.wav");
+    appendLyingChunk (honest, "LIST", 4, false);
+    EXPECT_TRUE (convert (honest, file ("honest-target.wav")));
+}
+
 // Both ways of writing the target: resampling (44.1 kHz) and copying (already 48 kHz mono 24-bit).
 class FailedWrite : public Refusal, public ::testing::WithParamInterface<const char*>
 {
