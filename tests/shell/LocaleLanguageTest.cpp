@@ -41,14 +41,15 @@ TEST (LocaleLanguage, FirstSetVariableDecidesInTheOrderLanguageLcAllLcMessagesLa
         { { { "LANG", "zh_SG.UTF-8" } }, LanguageSimplifiedChinese },
         { {}, LanguageEnglish },
     };
-    for (const auto& [env, expected] : cases)
+    for (const auto& c : cases)
     {
+        const auto& env = c.first; // a plain name: a lambda may not capture a structured binding
         const auto language = dravon::languageFromEnvironment ([&env] (const char* name)
         {
             const auto found = env.find (name);
             return found != env.end() ? found->second : juce::String();
         });
-        EXPECT_EQ (language, expected);
+        EXPECT_EQ (language, c.second);
     }
 }
 } // namespace
