@@ -1,5 +1,6 @@
 #include "model/audio/AudioFormatHelper.h"
 
+#include "model/audio/CheckedSeekInputStream.h"
 #include "model/audio/ChunkSizes.h"
 #include "model/audio/ConversionLength.h"
 #include "model/audio/ResampledWaveWriter.h"
@@ -51,10 +52,12 @@ std::unique_ptr<AudioFormatReader> AudioFormatHelper::createReaderByExtension (c
         if (! format->canHandleFile (source))
             continue;
 
-        auto stream = std::make_unique<FileInputStream> (source);
+        auto file = std::make_unique<FileInputStream> (source);
 
-        if (! stream->openedOk())
+        if (! file->openedOk())
             continue;
+
+        auto stream = std::make_unique<dravon::audio::CheckedSeekInputStream> (std::move (file));
 
         // On failure the format deletes the stream itself.
         if (auto* reader = format->createReaderFor (stream.release(), true))
