@@ -3,6 +3,7 @@
 #include "ui/CommonCode.h"
 #include "app/ModelTable.h"
 #include "ui/SharedHeader.h"
+#include "ui/WindowBackdrop.h"
 #include "app/StandaloneFilterWindow.h"
 #include "app/WindowScale.h"
 #include "model/catalogue/ModelerConfig.h"
@@ -63,7 +64,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xFF1F2932));
+    g.fillAll (dravon::windowBackdrop);
 }
 
 void MainWindow::resized()

@@ -76,17 +76,34 @@ void showTypeName (juce::Label& label, int module, int type)
     label.setText (juce::isPositiveAndBelow (index, names.size()) ? names[index] : juce::String(), juce::dontSendNotification);
 }
 
+namespace
+{
+juce::Image drawnToCover (const juce::Image& source, juce::Image canvas)
+{
+    juce::Graphics g (canvas);
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    g.drawImageTransformed (source, juce::RectanglePlacement (juce::RectanglePlacement::fillDestination)
+                                        .getTransformToFit (source.getBounds().toFloat(), canvas.getBounds().toFloat()));
+    return canvas;
+}
+} // namespace
+
 juce::Image coverImage (const juce::Image& source, int w, int h)
 {
     if (! source.isValid() || w <= 0 || h <= 0)
         return {};
 
-    juce::Image fitted (juce::Image::ARGB, w, h, true);
-    juce::Graphics g (fitted);
-    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    g.drawImageTransformed (source, juce::RectanglePlacement (juce::RectanglePlacement::fillDestination)
-                                        .getTransformToFit (source.getBounds().toFloat(), fitted.getBounds().toFloat()));
-    return fitted;
+    return drawnToCover (source, juce::Image (juce::Image::ARGB, w, h, true));
+}
+
+juce::Image opaqueCoverImage (const juce::Image& source, int w, int h, juce::Colour backdrop)
+{
+    if (! source.isValid() || w <= 0 || h <= 0)
+        return {};
+
+    juce::Image canvas (juce::Image::RGB, w, h, false);
+    canvas.clear (canvas.getBounds(), backdrop.withAlpha (1.0f));
+    return drawnToCover (source, std::move (canvas));
 }
 
 void bufferChildrenToImages (juce::Component& editor, const juce::Component* background)

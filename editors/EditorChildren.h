@@ -37,6 +37,10 @@ void showTypeName (juce::Label& label, int module, int type);
 // repaint only copies.
 juce::Image coverImage (const juce::Image& source, int w, int h);
 
+// The same, composed over `backdrop` into an image without alpha: a picture with translucent
+// parts, shown as it would look over that colour, that a repaint copies instead of blending.
+juce::Image opaqueCoverImage (const juce::Image& source, int w, int h, juce::Colour backdrop);
+
 // Every child of `editor` but `background` (a picture kept pre-scaled) keeps its drawing at the
 // window's scale until it changes, so a repaint of the editor copies pixels instead of resampling
 // every picture again.

@@ -102,6 +102,9 @@ void SignalChainEditor::createChildren()
     };
 
     editorBackgroundImage = adopt (makePicture (traits::backgroundPicture, Placement::fillDestination));
+    // Composed over the window's colour when laid out, it covers the editor: nothing beneath it is
+    // drawn, and its kept drawing is copied to the window rather than blended.
+    editorBackgroundImage->setOpaque (true);
 
     irHighCutShadow = adopt (makePicture (traits::knobShadowPicture, Placement::stretchToFit));
     irLowCutShadow = adopt (makePicture (traits::knobShadowPicture, Placement::stretchToFit));

@@ -9,6 +9,7 @@
 #include "editors/R9EditorLayout.h"
 #include "editors/R9EditorTraits.h"
 #include "panels/eq/ZavEQParameterPanelBase.h"
+#include "ui/WindowBackdrop.h"
 
 // The layout of the R6/R9 editor: every child from the rule table at the present size.
 
@@ -104,17 +105,19 @@ void SignalChainEditor::resized()
 void SignalChainEditor::fitBackground()
 {
     // The background fills the editor (cropped to keep its proportions). It is scaled once per
-    // size here, so that a repaint only copies pixels; only that copy is kept (the picture at its
-    // own size is about four times larger), and the window lets the image cache drop the rest.
+    // size here, and composed over the window's colour, so that a repaint only copies pixels; only
+    // that copy is kept (the picture at its own size is about four times larger), and the window
+    // lets the image cache drop the rest.
     const int w = getWidth(), h = getHeight();
     const auto& shown = editorBackgroundImage->getImage();
-    if (w <= 0 || h <= 0 || (shown.getWidth() == w && shown.getHeight() == h))
+    if (w <= 0 || h <= 0 || (shown.getWidth() == w && shown.getHeight() == h && ! shown.hasAlphaChannel()))
         return;
 
     const auto source = dravon::EmbeddedImages::findByNumber (R9EditorTraits::backgroundPicture);
     if (! source.isValid())
         return;
-    editorBackgroundImage->setImage (EditorChildren::coverImage (source, w, h), juce::RectanglePlacement::centred);
+    editorBackgroundImage->setImage (EditorChildren::opaqueCoverImage (source, w, h, dravon::windowBackdrop),
+                                     juce::RectanglePlacement::centred);
 }
 
 void SignalChainEditor::layOutSidePanels()

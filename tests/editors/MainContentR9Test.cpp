@@ -2,9 +2,13 @@
 
 #include "ui/CommonCode.h"
 #include "editors/ChainStrip.h"
+#include "editors/EditorChildren.h"
+#include "editors/R9EditorTraits.h"
 #include "editors/ParameterRow.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "tools/devicesim/AmpState.h"
+#include "ui/EmbeddedImages.h"
+#include "ui/WindowBackdrop.h"
 
 using namespace dravon;
 using namespace dravon::test;
@@ -101,6 +105,38 @@ TEST_F (MainContentR9, LayoutAtTwoSizesMatchesTheRuleTable)
     ASSERT_EQ (icons.size(), 9);
     EXPECT_EQ (icons.getFirst()->getX(), 146);
     EXPECT_EQ (icons.getLast()->getX() + icons.getLast()->getWidth() / 2, 937);
+}
+
+// The background picture has translucent parts. Composed over the window's colour once, it is an
+// opaque cover of the editor (a repaint copies it), and it looks as it did blended over that colour.
+TEST_F (MainContentR9, TheBackgroundIsOpaqueAndLooksAsOverTheWindow)
+{
+    auto fresh = std::make_unique<MainContentComponent>();
+    fresh->setSize (976, 794);
+    const auto& background = *fresh->editorBackgroundImage;
+    const auto shown = background.getImage();
+
+    EXPECT_TRUE (background.isOpaque());
+    EXPECT_EQ (background.getBounds(), fresh->getLocalBounds());
+    ASSERT_EQ (shown.getBounds(), fresh->getLocalBounds());
+    EXPECT_FALSE (shown.hasAlphaChannel());
+
+    juce::Image blended (juce::Image::ARGB, 976, 794, true);
+    {
+        juce::Graphics g (blended);
+        g.fillAll (windowBackdrop);
+        g.drawImageAt (EditorChildren::coverImage (EmbeddedImages::findByNumber (R9EditorTraits::backgroundPicture), 976, 794), 0, 0);
+    }
+
+    int largestDifference = 0;
+    for (int y = 0; y < 794; y += 3)
+        for (int x = 0; x < 976; x += 3)
+        {
+            const auto a = shown.getPixelAt (x, y), b = blended.getPixelAt (x, y);
+            largestDifference = juce::jmax (largestDifference, std::abs (a.getRed() - b.getRed()),
+                                            std::abs (a.getGreen() - b.getGreen()), std::abs (a.getBlue() - b.getBlue()));
+        }
+    EXPECT_LE (largestDifference, 1);
 }
 
 // Dragging a row knob stores the value and sends the parameter's control change.
