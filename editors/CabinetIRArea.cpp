@@ -1,7 +1,7 @@
 #include "editors/CabinetIRArea.h"
 
 #include "controls/IRCutTables.h"
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/LocalCacheStore.h"
 #include "protocol/ZavProtocolEngine.h"

@@ -2,7 +2,7 @@
 
 #include "editors/CabinetIRArea.h"
 
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 #include "model/store/LocalCacheStore.h"
 #include "protocol/ZavProtocolEngine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/ProportionalLayout.h"
+#include "ui/ProportionalLayout.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
 #include "editors/EditorChildren.h"
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 #include "editors/SignalChainEditorAccess.h"
 #include "editors/ParameterRow.h"
 #include "editors/PresetButtonBank.h"

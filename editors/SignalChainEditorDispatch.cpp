@@ -6,7 +6,7 @@
 #include "editors/ChainStrip.h"
 #include "editors/DeviceValueDisplay.h"
 #include "model/catalogue/DeviceIds.h"
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 #include "editors/SignalChainEditorAccess.h"
 #include "editors/PresetButtonBank.h"
 #include "editors/R9EditorTraits.h"

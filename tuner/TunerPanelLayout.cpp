@@ -1,6 +1,6 @@
 #include "tuner/TunerPanelLayout.h"
 
-#include "editors/ProportionalLayout.h"
+#include "ui/ProportionalLayout.h"
 
 using dravon::layout::r;
 

@@ -1,6 +1,6 @@
 #include "editors/k/KEditorLayout.h"
 
-#include "editors/ProportionalLayout.h"
+#include "ui/ProportionalLayout.h"
 #include "editors/k/KEditorTraits.h"
 #include "model/catalogue/ModuleType.h"
 

@@ -3,7 +3,7 @@
 #include "ui/CommonCode.h"
 #include "editors/ChainStrip.h"
 #include "editors/DeviceValueDisplay.h"
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 #include "editors/ParameterRow.h"
 #include "editors/PresetButtonBank.h"
 #include "editors/k/KLineEntries.h"

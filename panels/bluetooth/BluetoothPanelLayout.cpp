@@ -1,6 +1,6 @@
 #include "panels/bluetooth/BluetoothPanelLayout.h"
 
-#include "editors/ProportionalLayout.h"
+#include "ui/ProportionalLayout.h"
 
 namespace dravon::bluetooth
 {

@@ -1,6 +1,6 @@
 #include "panels/drumloop/DrumLoopLayout.h"
 
-#include "editors/ProportionalLayout.h"
+#include "ui/ProportionalLayout.h"
 
 namespace dravon::drumloop
 {

@@ -4,7 +4,7 @@
 #include "ui/LanguageManager.h"
 #include "ui/SharedHeader.h"
 #include "controls/ZavToggle.h"
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 #include "model/catalogue/DeviceIds.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/DeviceStateStore.h"

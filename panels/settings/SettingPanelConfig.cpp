@@ -1,6 +1,6 @@
 #include "panels/settings/SettingPanelConfig.h"
 
-#include "editors/ProportionalLayout.h"
+#include "ui/ProportionalLayout.h"
 
 #include <map>
 

@@ -3,7 +3,7 @@
 #include "ui/CommonCode.h"
 #include "ui/LanguageManager.h"
 #include "ui/SharedHeader.h"
-#include "editors/ProportionalLayout.h"
+#include "ui/ProportionalLayout.h"
 
 using dravon::layout::r;
 

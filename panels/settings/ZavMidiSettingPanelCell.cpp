@@ -1,7 +1,7 @@
 #include "panels/settings/ZavMidiSettingPanelCell.h"
 
 #include "ui/SharedHeader.h"
-#include "editors/ProportionalLayout.h"
+#include "ui/ProportionalLayout.h"
 #include "model/store/UserData.h"
 #include "panels/settings/MidiControllerTable.h"
 

@@ -1,6 +1,6 @@
 // The file dialog seam: overrides answer instead of a dialog, nest and restore, and the protocol's
 // IR export asks through the seam.
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 #include "protocol/ZavMidiTransmission.h"
 
 #include <gtest/gtest.h>

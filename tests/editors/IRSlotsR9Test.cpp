@@ -5,7 +5,7 @@
 #include "tests/support/MessagePump.h"
 #include "tests/support/ProtocolHarness.h"
 
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 #include "model/store/UserData.h"
 #include "protocol/ZavMidiTransmission.h"
 

@@ -3,7 +3,7 @@
 #include "ui/CommonCode.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 #include "editors/j/JEditorTraits.h"
 #include "editors/j/MainComponentJ4.h"
 #include "editors/j/MainComponentJ7.h"

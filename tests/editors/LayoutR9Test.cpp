@@ -1,4 +1,4 @@
-#include "editors/ProportionalLayout.h"
+#include "ui/ProportionalLayout.h"
 #include "editors/R9EditorLayout.h"
 
 #include "model/catalogue/ModuleType.h"

@@ -1,7 +1,7 @@
 #include "MainContentTestSupport.h"
 
 #include "editors/CabinetIRArea.h"
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 #include "tests/editors/IRImportTestSupport.h"
 
 using namespace dravon;

@@ -2,7 +2,7 @@
 
 #include "ui/CommonCode.h"
 #include "ui/ZavVersionErrorPanel.h"
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 #include "protocol/ZavProtocolSupport.h"
 
 using namespace dravon;

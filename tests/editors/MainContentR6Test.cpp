@@ -1,6 +1,6 @@
 #include "MainContentTestSupport.h"
 
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 
 using namespace dravon;
 using namespace dravon::test;

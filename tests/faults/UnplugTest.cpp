@@ -5,7 +5,7 @@
 // the lost connection left in the link's queue to hold the new one up or to reach the amp.
 #include "UnplugFixture.h"
 
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 #include "editors/MainContentComponent.h"
 #include "panels/presets/PresetLine.h"
 #include "panels/presets/PresetPanels.h"

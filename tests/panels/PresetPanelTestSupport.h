@@ -2,7 +2,7 @@
 
 #include "ui/CommonCode.h"
 #include "ui/ZavPanelHost.h"
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 #include "model/store/DeviceStateStore.h"
 #include "panels/presets/PresetPanels.h"
 #include "protocol/ZavProtocolSupport.h"

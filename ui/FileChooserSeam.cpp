@@ -1,4 +1,4 @@
-#include "editors/FileChooserSeam.h"
+#include "ui/FileChooserSeam.h"
 
 #include "ui/CommonCode.h"
 #include "protocol/ZavProtocolEngine.h"
