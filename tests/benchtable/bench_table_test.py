@@ -36,6 +36,13 @@ class TableFromFixture(unittest.TestCase):
         self.assertEqual(len(matches), 1, f"one row for {case}: {[r.case for r in self.rows]}")
         return matches[0]
 
+    def assert_judged(self, cases):
+        for case, ratio, missed in cases:
+            with self.subTest(case=case):
+                row = self.row(case)
+                self.assertAlmostEqual(row.ratio, ratio, places=6)
+                self.assertEqual(row.missed, missed)
+
     def test_each_case_is_judged_against_its_goal(self):
         # (case, ratio to goal, missed): times converted to the goal's unit, min goals inverted,
         # the median aggregate standing for repetitions.
@@ -46,11 +53,7 @@ class TableFromFixture(unittest.TestCase):
             ("Ours", 1.2, True),
             ("Throughput", 1000 / 2000, False),
         ]
-        for case, ratio, missed in cases:
-            with self.subTest(case=case):
-                row = self.row(case)
-                self.assertAlmostEqual(row.ratio, ratio, places=6)
-                self.assertEqual(row.missed, missed)
+        self.assert_judged(cases)
 
     def test_peer_is_shown_beside_the_figure(self):
         # (case, goal, peer, ratio of figure to peer): a multiple of the peer shows as such.
@@ -74,11 +77,7 @@ class TableFromFixture(unittest.TestCase):
             ("ReadVsRing/within", 2.3 / (67 * 0.030) / 1.2, False),
             ("ReadVsRing/beyond", 2.5 / (67 * 0.030) / 1.2, True),
         ]
-        for case, ratio, missed in cases:
-            with self.subTest(case=case):
-                row = self.row(case)
-                self.assertAlmostEqual(row.ratio, ratio, places=6)
-                self.assertEqual(row.missed, missed)
+        self.assert_judged(cases)
 
     def test_a_missing_peer_is_reported_not_passed(self):
         for case in ("RoundTripVsRing/no_ring", "ReadVsRing/no_ring"):
