@@ -1,14 +1,15 @@
 // The link's speed: one request's round trip through the queue, a virtual device that answers at
-// once and the reply matcher; and the CPU an idle, connected link costs.
+// once and the reply matcher, beside the bare thread wake-ups it is made of; and the CPU an idle,
+// connected link costs.
 
 #include <zav_link/zav_link.h>
 
+#include "bench/BareThreadRing.h"
 #include "bench/BenchSupport.h"
 
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -50,59 +51,6 @@ struct ConnectedLink
     std::shared_ptr<dravon::VirtualDevice> device;
     std::unique_ptr<juce::ZAV_MIDI_IO> link;
 };
-
-// The floor under any round trip through the link: the same three hand-overs between threads
-// (the caller to the send thread, the device's reply thread, back to the caller), each waking the
-// next through a condition variable, with nothing else done. Median of single rounds, in us.
-double bareThreadRingMedianMicros (int rounds)
-{
-    struct Baton
-    {
-        std::mutex lock;
-        std::condition_variable given;
-        bool held = false;
-
-        void give()
-        {
-            {
-                const std::lock_guard<std::mutex> sl (lock);
-                held = true;
-            }
-            given.notify_one();
-        }
-
-        void take()
-        {
-            std::unique_lock<std::mutex> sl (lock);
-            given.wait (sl, [this] { return held; });
-            held = false;
-        }
-    };
-
-    Baton toSender, toReplier, toCaller;
-    std::atomic<bool> stop { false };
-    std::thread sender ([&] { for (;;) { toSender.take(); if (stop) return; toReplier.give(); } });
-    std::thread replier ([&] { for (;;) { toReplier.take(); if (stop) return; toCaller.give(); } });
-
-    std::vector<double> times;
-    times.reserve ((size_t) rounds);
-    for (int i = 0; i < rounds; ++i)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        toSender.give();
-        toCaller.take();
-        times.push_back (std::chrono::duration<double, std::micro> (std::chrono::steady_clock::now() - start).count());
-    }
-
-    stop = true;
-    toSender.give();
-    toReplier.give();
-    sender.join();
-    replier.join();
-
-    std::nth_element (times.begin(), times.begin() + (long) times.size() / 2, times.end());
-    return times[times.size() / 2];
-}
 
 double processCpuSeconds()
 {
@@ -152,8 +100,9 @@ static void BM_RequestRoundTrip (benchmark::State& state)
     if (! roundTrips.empty())
     {
         std::nth_element (roundTrips.begin(), roundTrips.begin() + (long) roundTrips.size() / 2, roundTrips.end());
-        state.counters["round_trip_median_us"] = roundTrips[roundTrips.size() / 2];   // goal: <= 20 us
-        state.counters["thread_ring_median_us"] = bareThreadRingMedianMicros ((int) juce::jmin<size_t> (roundTrips.size(), 20000));
+        state.counters["round_trip_median_us"] = roundTrips[roundTrips.size() / 2];   // goal: <= 1.1x the ring
+        state.counters["thread_ring_median_us"] =
+            dravon::bench::bareThreadRingMedianMicros ((int) juce::jmin<size_t> (roundTrips.size(), 20000));
     }
 }
 BENCHMARK (BM_RequestRoundTrip)->UseRealTime()->Unit (benchmark::kMicrosecond)

@@ -1,6 +1,7 @@
 // The whole connection read of an R9 (version, settings, device state, looper, drum, 54 IR slot
 // names, 7 presets, current preset: 67 requests and replies) through the real link and protocol
-// object, against a simulated amp that answers at once and holds no user IRs.
+// object, against a simulated amp that answers at once and holds no user IRs; beside it, as many
+// bare thread wake-up rounds as requests were read, the floor this machine sets under the read.
 
 #include <benchmark/benchmark.h>
 #include <zav_link/zav_link.h>
@@ -11,6 +12,8 @@
 #include "model/store/UserData.h"
 #include "protocol/ZavMidiTransmission.h"
 #include "tools/devicesim/SimulatedAmp.h"
+
+#include "bench/BareThreadRing.h"
 
 #include <cstdlib>
 #include <thread>
@@ -80,7 +83,10 @@ static void BM_R9ConnectionRead (benchmark::State& state)
         state.ResumeTiming();
     }
 
-    state.counters["requests"] = (double) connection.amp->receivedCount() / (double) state.iterations();
+    const auto requests = connection.amp->receivedCount();
+    state.counters["requests"] = (double) requests / (double) state.iterations();
+    // Measured here rather than taken from the link's program: same process, same moment's load.
+    state.counters["thread_ring_median_us"] = dravon::bench::bareThreadRingMedianMicros (requests);
 }
 
 BENCHMARK (BM_R9ConnectionRead)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (20)->Repetitions (5)

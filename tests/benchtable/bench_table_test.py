@@ -36,6 +36,13 @@ class TableFromFixture(unittest.TestCase):
         self.assertEqual(len(matches), 1, f"one row for {case}: {[r.case for r in self.rows]}")
         return matches[0]
 
+    def assert_judged(self, cases):
+        for case, ratio, missed in cases:
+            with self.subTest(case=case):
+                row = self.row(case)
+                self.assertAlmostEqual(row.ratio, ratio, places=6)
+                self.assertEqual(row.missed, missed)
+
     def test_each_case_is_judged_against_its_goal(self):
         # (case, ratio to goal, missed): times converted to the goal's unit, min goals inverted,
         # the median aggregate standing for repetitions.
@@ -46,16 +53,39 @@ class TableFromFixture(unittest.TestCase):
             ("Ours", 1.2, True),
             ("Throughput", 1000 / 2000, False),
         ]
-        for case, ratio, missed in cases:
-            with self.subTest(case=case):
-                row = self.row(case)
-                self.assertAlmostEqual(row.ratio, ratio, places=6)
-                self.assertEqual(row.missed, missed)
+        self.assert_judged(cases)
 
     def test_peer_is_shown_beside_the_figure(self):
-        row = self.row("Ours")
-        self.assertEqual(row.peer, "100.0 us")
-        self.assertIn("(1.20x)", row.figure)
+        # (case, goal, peer, ratio of figure to peer): a multiple of the peer shows as such.
+        cases = [
+            ("Ours", "<= 1x peer", "100.0 us", "(1.20x)"),
+            ("ReadVsRing/within", "<= 1.2x (67 x peer)", "67 x 0.03 ms", "(1.14x)"),
+        ]
+        for case, goal, peer, ratio in cases:
+            with self.subTest(case=case):
+                row = self.row(case)
+                self.assertEqual(row.goal, goal)
+                self.assertEqual(row.peer, peer)
+                self.assertIn(ratio, row.figure)
+
+    def test_a_figure_is_judged_against_the_floor_its_peer_sets(self):
+        # (case, ratio to goal, missed): the goal is at most a ratio to the peer, or to a multiple
+        # of it; a counter named ..._us is converted to the goal's unit like a time.
+        cases = [
+            ("RoundTripVsRing/within", 32 / 30 / 1.1, False),
+            ("RoundTripVsRing/beyond", 34.5 / 30 / 1.1, True),
+            ("ReadVsRing/within", 2.3 / (67 * 0.030) / 1.2, False),
+            ("ReadVsRing/beyond", 2.5 / (67 * 0.030) / 1.2, True),
+        ]
+        self.assert_judged(cases)
+
+    def test_a_missing_peer_is_reported_not_passed(self):
+        for case in ("RoundTripVsRing/no_ring", "ReadVsRing/no_ring"):
+            with self.subTest(case=case):
+                row = self.row(case)
+                self.assertIsNone(row.ratio)
+                self.assertFalse(row.missed)
+                self.assertEqual(row.note, "no peer figure")
 
     def test_cases_without_the_panel_are_left_out_and_other_skips_say_why(self):
         self.assertFalse([r for r in self.rows if r.case == "Panel/R9/speaker"])
@@ -80,9 +110,9 @@ class TableFromFixture(unittest.TestCase):
     def test_rendered_table_flags_the_misses(self):
         text = bench.render(self.rows)
         missed = [line for line in text.splitlines() if line.endswith("MISSED")]
-        self.assertEqual(len(missed), 2, text)
+        self.assertEqual(len(missed), 4, text)
         self.assertIn("Repaint/K1/150", missed[0])
-        self.assertIn("3 of 5 figures meet their goal; 2 missed", text)
+        self.assertIn("5 of 9 figures meet their goal; 4 missed; 4 not measured", text)
 
 
 class Command(unittest.TestCase):
@@ -94,11 +124,16 @@ class Command(unittest.TestCase):
         self.assertIn("not in these results", finished.stdout)
 
     def test_a_malformed_goals_line_is_refused(self):
-        with tempfile.TemporaryDirectory() as folder:
-            bad = Path(folder) / "goals.tsv"
-            bad.write_text("bench_fast\tRoundTrip\treal_time\n")
-            with self.assertRaises(ValueError):
-                bench.read_goals(bad)
+        lines = [
+            "bench_fast\tRoundTrip\treal_time\n",
+            "bench_fast\tRead\treal_time\t1.2\tms\tmax\t67x*ring_us\tRead vs the rings\n",
+        ]
+        for line in lines:
+            with self.subTest(line=line), tempfile.TemporaryDirectory() as folder:
+                bad = Path(folder) / "goals.tsv"
+                bad.write_text(line)
+                with self.assertRaises(ValueError):
+                    bench.read_goals(bad)
 
 
 if __name__ == "__main__":
