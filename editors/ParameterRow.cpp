@@ -26,6 +26,17 @@ void ParameterRow::updateRowLimits()
     knobRowEnd = scaledWidth (hostWidth(), knobRowFractions.last);
 }
 
+int ParameterRow::placesOf (const TypeConfig& entry) const noexcept
+{
+    switch (traits.spanCount)
+    {
+        case ParameterRowTraits::SpanCount::listedElements:  return entry.listedElements;
+        case ParameterRowTraits::SpanCount::elementsButLink: return entry.listedElements - entry.linkElements;
+        case ParameterRowTraits::SpanCount::slots:           break;
+    }
+    return entry.elementCount;
+}
+
 // ---- contents --------------------------------------------------------------------------------
 
 void ParameterRow::updateKnobInfo (int module, int type)
@@ -51,10 +62,10 @@ void ParameterRow::updateKnobInfo (int module, int type)
         return;
     }
 
-    const int count = entry->elementCount;
-    knobRowFractions = traits.fractionsFor (count, knobRowFractions);
+    knobRowFractions = traits.fractionsFor (placesOf (*entry), knobRowFractions);
     updateRowLimits();
 
+    const int count = entry->elementCount;
     const bool isSwitchModule = module == traits.switchModule;
 
     for (int i = 0; i < count; ++i)

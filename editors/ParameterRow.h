@@ -67,6 +67,8 @@ private:
     };
 
     int hostWidth() const noexcept;
+    // The number that picks the row's fractions for a type (the traits say what it counts).
+    int placesOf (const TypeConfig& entry) const noexcept;
     void scheduleCentrings();
     void fillKnob (int index, int parameter, int controller, int value, bool switchModule);
     void fillSwitch (int parameter, int controller, int value, bool switchModule, const TypeConfig& entry);

@@ -30,6 +30,12 @@ struct ParameterRowTraits
     // Fractions for 2, 3, 4 and 5 or more parameters; fewer than 2 keep the fractions in use.
     std::array<Fractions, 4> fractionsByCount {};
 
+    // What the count that picks the fractions counts: the type's parameter slots, every element
+    // the catalogue lists for the type (an amplifier's cabinet link included), or every listed
+    // element but the cabinet link.
+    enum class SpanCount { slots, listedElements, elementsButLink };
+    SpanCount spanCount = SpanCount::slots;
+
     // Rules of the K line (the defaults are those of models R6 and R9):
     bool orderByController = false;        // the row's controls stand in controller-number order
     bool loneKnobShowsShadow = false;      // a lone knob keeps its shadow under it

@@ -21,6 +21,16 @@ ZavKProtocolEngine& ZavK5Router::panelProtocol()
     return first();
 }
 
+bool ZavK5Router::hasSceneCopy()
+{
+    return ! usesSecondFraming();
+}
+
+bool ZavK5Router::hasTuner()
+{
+    return ! usesSecondFraming();
+}
+
 void ZavK5Router::sendSavePreset (unsigned char slot)
 {
     if (usesSecondFraming())
@@ -38,13 +48,13 @@ juce::Result ZavK5Router::importAllPresetList (juce::File& file)
 
 void ZavK5Router::getTuner()
 {
-    if (! usesSecondFraming())
+    if (hasTuner())
         first().getTuner();
 }
 
 void ZavK5Router::setTuner()
 {
-    if (! usesSecondFraming())
+    if (hasTuner())
         first().setTuner();
 }
 
@@ -60,7 +70,7 @@ void ZavK5Router::setModuleLink()
 
 void ZavK5Router::setCurrentPreset (unsigned char slot)
 {
-    if (! usesSecondFraming())
+    if (hasSceneCopy())
         first().setCurrentPreset (slot);
 }
 

@@ -13,6 +13,8 @@
     the second framing has (preset write 0B 01, system settings 14 01) goes out in the second
     framing, and one it lacks (tuner 6F, scene write 0C 01, controller values 5E) is not queued.
     The chain order (0D 01) is sent once without awaiting an answer, so it keeps the first framing.
+    hasSceneCopy() and hasTuner() tell the editor whether those requests can go out at all, so
+    that it can say so instead of acting as if they had.
 */
 class ZavK5Router
 {
@@ -21,6 +23,10 @@ public:
     static bool usesSecondFraming();
 
     static ZavKProtocolEngine& panelProtocol();
+
+    // False while the framing in force lacks the scene write or the tuner commands.
+    static bool hasSceneCopy();
+    static bool hasTuner();
 
     // MainComponentK5
     static void sendSavePreset (unsigned char slot);

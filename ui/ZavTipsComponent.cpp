@@ -18,10 +18,21 @@ ZavTipsComponent::~ZavTipsComponent()
     setLookAndFeel (nullptr);
 }
 
-void ZavTipsComponent::restartLifetime()
+void ZavTipsComponent::setTipText (const juce::String& text)
+{
+    tipText = text;
+
+    bool latin = true;
+    for (auto p = text.getCharPointer(); ! p.isEmpty() && latin; ++p)
+        latin = *p <= 0xFF;
+    tipFont = dravon::EmbeddedFonts::makeFont (latin ? dravon::EmbeddedFonts::latinFamily : dravon::EmbeddedFonts::cjkFamily,
+                                               true, tipFont.getHeight());
+}
+
+void ZavTipsComponent::restartLifetime (int milliseconds)
 {
     stopTimer();
-    startTimer (1000);
+    startTimer (milliseconds);
 }
 
 void ZavTipsComponent::getContentSize (int& width, int& height)

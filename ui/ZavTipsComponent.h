@@ -4,8 +4,9 @@
 
 class CustomLookAndFeel;
 
-// The one bubble tip that shows a value next to the control being dragged or hovered. It removes
-// itself (through CommonCode) one second after the last call that showed it.
+// The one bubble tip that shows a value next to the control being dragged or hovered, or a short
+// message next to a button. It removes itself (through CommonCode) when its lifetime, a second
+// for a value, has run out since the last call that showed it.
 class ZavTipsComponent : public juce::BubbleComponent,
                          private juce::Timer
 {
@@ -14,10 +15,13 @@ public:
     ~ZavTipsComponent() override;
 
     juce::Component* getTargetComponent() const noexcept { return targetComponent; }
-    void setTipText (const juce::String& text) { tipText = text; }
+    // A text beyond Latin-1 (a translated message) is drawn in the CJK face, any other in the
+    // Latin one.
+    void setTipText (const juce::String& text);
     const juce::String& getTipText() const noexcept { return tipText; }
-    // Restarts the one-second lifetime.
-    void restartLifetime();
+    const juce::Font& getTipFont() const noexcept { return tipFont; }
+    // Restarts the lifetime, `milliseconds` from now.
+    void restartLifetime (int milliseconds);
 
     void getContentSize (int& width, int& height) override;
     void paintContent (juce::Graphics&, int width, int height) override;

@@ -48,6 +48,8 @@ KEditorProtocol k5Protocol()
     r.getTuner = [] { ZavK5Router::getTuner(); };
     r.importAllPresetList = [] (juce::File& file) { return ZavK5Router::importAllPresetList (file); };
     r.getCCValue = [] (juce::Array<int> list) { ZavK5Router::getCCValue (list); };
+    r.hasSceneCopy = [] { return ZavK5Router::hasSceneCopy(); };
+    r.hasTuner = [] { return ZavK5Router::hasTuner(); };
     return r;
 }
 
@@ -75,7 +77,8 @@ ChainStripTraits chainStrip (bool sendReturn)
     return t;
 }
 
-ParameterRowTraits parameterRow (float fullSpanEnd, bool byController, bool loneShadow, bool sendReturn)
+ParameterRowTraits parameterRow (float fullSpanEnd, ParameterRowTraits::SpanCount spanCount, bool byController,
+                                 bool loneShadow, bool sendReturn)
 {
     // The controller-table bases of the R6/R9 line; no cabinet module, Send Return on K5.
     ParameterRowTraits t = r6r9ParameterRowTraits();
@@ -83,6 +86,7 @@ ParameterRowTraits parameterRow (float fullSpanEnd, bool byController, bool lone
     if (sendReturn)
         t.modules[SendReturn] = { 71, 2 };
     t.fractionsByCount[3].last = fullSpanEnd;
+    t.spanCount = spanCount;
     t.orderByController = byController;
     t.loneKnobShowsShadow = loneShadow;
     t.choiceListKnobs = true;
@@ -120,7 +124,8 @@ const KEditorTraits& k1EditorTraits()
         t.store = &initialisedStore<UserDataK1>;
         t.protocol = directProtocol<ZavMidiTransmissionK1> (false);
         t.chainStrip = chainStrip (false);
-        t.parameterRow = parameterRow (0.70f, false, true, false);
+        // The span counts every element of the type, an amplifier's cabinet link included.
+        t.parameterRow = parameterRow (0.70f, ParameterRowTraits::SpanCount::listedElements, false, true, false);
         t.channelButtons = { 7, 0x13, 0, 3 };
         t.iconStartShares = iconStarts (false);
         t.labelWidthShare = 1.4028f;
@@ -145,8 +150,9 @@ const KEditorTraits& k3EditorTraits()
         t.store = &initialisedStore<UserDataK3>;
         t.protocol = directProtocol<ZavMidiTransmissionK3> (true);
         t.chainStrip = chainStrip (false);
-        // A lone control's shadow keeps its visibility (hidden by the fill).
-        t.parameterRow = parameterRow (0.75f, true, false, false);
+        // The span counts the elements but an amplifier's cabinet link; a lone control's shadow
+        // keeps its visibility (hidden by the fill).
+        t.parameterRow = parameterRow (0.75f, ParameterRowTraits::SpanCount::elementsButLink, true, false, false);
         t.channelButtons = { 7, 0x13, 0, 3 };
         t.iconStartShares = iconStarts (false);
         t.labelWidthShare = 1.5f;
@@ -173,7 +179,8 @@ const KEditorTraits& k5EditorTraits()
         t.store = &initialisedStore<UserDataK5>;
         t.protocol = k5Protocol();
         t.chainStrip = chainStrip (true);
-        t.parameterRow = parameterRow (0.75f, true, true, true);
+        // The span counts the parameter slots.
+        t.parameterRow = parameterRow (0.75f, ParameterRowTraits::SpanCount::slots, true, true, true);
         t.channelButtons = { 7, 0x13, 0, 3 };
         t.iconStartShares = iconStarts (true);
         t.labelWidthShare = 1.4028f;

@@ -22,6 +22,11 @@ struct KEditorProtocol
     std::function<void()> getTuner;
     std::function<juce::Result (juce::File&)> importAllPresetList;
     std::function<void (juce::Array<int>)> getCCValue;           // empty: the model has no read-back
+
+    // Whether the amp, as it is served now, has the scene write and the tuner commands; empty:
+    // it always has them.
+    std::function<bool()> hasSceneCopy;
+    std::function<bool()> hasTuner;
 };
 
 /*  What the K1, K3 and K5 editors differ in. One record per model; KLineEditor does the rest.

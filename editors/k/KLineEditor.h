@@ -48,6 +48,11 @@ public:
     static constexpr int sceneCount = 3;
     static constexpr int presetCount = channelCount * sceneCount;
 
+    // What a button says, for a few seconds, where the amp as it is served now lacks its command.
+    static constexpr const char* sceneCopyMissingText = "Scene copy is not available on this device.";
+    static constexpr const char* tunerMissingText = "The tuner is not available on this device.";
+    static constexpr int missingCommandTipMs = 3000;
+
     explicit KLineEditor (const KEditorTraits& traits);
     ~KLineEditor() override;
 
@@ -119,6 +124,8 @@ private:
     void selectModule (int module);
     void toggleModule (juce::Component* icon);
     void savePreset();
+    static bool hasCommand (const std::function<bool()>& has) { return ! has || has(); }
+    void tellCommandMissing (juce::Component& button, const char* text);
     void importPresetFile();
     void clickChannelButton (int index);
     void clickSceneButton (int index);

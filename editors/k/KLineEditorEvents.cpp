@@ -205,11 +205,20 @@ void KLineEditor::buttonClicked (juce::Button* button)
                                       juce::ModalCallbackFunction::forComponent (effectSelectCallback, this));
     }
     else if (button == resetAllButton.get())      togglePanel (allPresetResetPanel);
-    else if (button == copySceneButton.get())     showCopyAmpParaMenu();
+    else if (button == copySceneButton.get())
+    {
+        if (hasCommand (traits.protocol.hasSceneCopy))
+            showCopyAmpParaMenu();
+        else
+            tellCommandMissing (*copySceneButton, sceneCopyMissingText);
+    }
     else if (button == tunerButton.get())
     {
+        // Without the amp's tuner the panel would stay empty: say why instead.
         if (getPanel (tunerPanel) != nullptr)
             closePanel();
+        else if (! hasCommand (traits.protocol.hasTuner))
+            tellCommandMissing (*tunerButton, tunerMissingText);
         else if (openPanel (tunerPanel) && traits.protocol.getTuner)
             traits.protocol.getTuner();
     }
@@ -320,6 +329,12 @@ void KLineEditor::savePreset()
     // store's lock, or it could wait for a reply matcher that waits for this thread.
     if (traits.protocol.sendSavePreset)
         traits.protocol.sendSavePreset ((unsigned char) slot);
+}
+
+void KLineEditor::tellCommandMissing (juce::Component& button, const char* text)
+{
+    Singleton<CommonCode>::GetInstancePtr()->showGlobalTips (&button, juce::translate (text), juce::BubbleComponent::below,
+                                                             missingCommandTipMs);
 }
 
 void KLineEditor::importPresetFile()

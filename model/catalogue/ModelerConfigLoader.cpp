@@ -132,7 +132,9 @@ void readTypeHeader (const Value::ConstMemberIterator& type, int module, TypeCon
     entry.name = toString (type->name.GetString(), type->name.GetStringLength());
     entry.module = module;
     entry.index = readInt (findMember (type->value, "index"), 0);
-    entry.resetSlots (slotCountOf (readArray (findMember (type->value, "element"))));
+    const auto elements = readArray (findMember (type->value, "element"));
+    entry.resetSlots (slotCountOf (elements));
+    entry.listedElements = (int) elements.size();
 }
 
 std::unique_ptr<AmpConfig> readAmpType (const Value::ConstMemberIterator& type)
@@ -144,6 +146,7 @@ std::unique_ptr<AmpConfig> readAmpType (const Value::ConstMemberIterator& type)
     {
         if (isElementNamed (element, "IR Link"))
         {
+            ++amp->linkElements;
             readCabinetLink (element, *amp);
             continue;
         }

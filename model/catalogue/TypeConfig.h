@@ -28,6 +28,11 @@ struct TypeConfig
     juce::Array<int> offsets;            // the slot's own number, -1 for an unused slot
     int paraMin = 0;                 // choice range of the type's last choice parameter
     int paraMax = 0;
+    // The catalogue's own list of the type's elements: how many entries it has, an amplifier's
+    // cabinet link ("IR Link") included, and how many of them are that link. The slots above
+    // leave the link out; some editors space their rows by these counts instead.
+    int listedElements = 0;
+    int linkElements = 0;
 
     // The panels know the per-slot arrays by these longer names as well.
     juce::Array<juce::String>& elementShowTypes = showTypes;

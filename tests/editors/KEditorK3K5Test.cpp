@@ -1,6 +1,10 @@
 #include "KEditorTestSupport.h"
 
 #include "editors/ChainStrip.h"
+#include "ui/CommonCode.h"
+#include "ui/EmbeddedFonts.h"
+#include "ui/LanguageManager.h"
+#include "ui/ZavTipsComponent.h"
 #include "model/catalogue/ModelerConfig.h"
 
 using namespace dravon;
@@ -120,6 +124,46 @@ TEST_P (KEditorModels, SaveGoesOutInTheAmpsFraming)
     EXPECT_EQ (frames[0][secondFraming() ? 7 : 6], 11);
 }
 
+TEST_P (KEditorModels, SceneCopyMovesThePresetNumberOnlyWhenItGoesOut)
+{
+    // Channel 4, scene 2 shown; its parameters are copied to scene 1 (preset 9).
+    store->setBlockByte (DeviceStateStore::Block::system, 0x13, 0x7F);
+    setCurrentPresetNumber (10);
+    ASSERT_TRUE (connection->settle());
+    auto before = sentCount();
+
+    KLineEditor::copySceneParaCallback (1, editor);
+    ASSERT_TRUE (connection->settle());
+
+    const auto copies = framesOf (sentSince (before), 0x0C, 0x01);
+    const int current = secondFraming() ? 10 : 9;
+    if (secondFraming())
+    {
+        // No scene write in this framing: nothing goes out and the shown scene stays current.
+        EXPECT_TRUE (copies.empty());
+        const auto* tip = Singleton<CommonCode>::GetInstancePtr()->getCurrentTip();
+        EXPECT_NE (tip, nullptr);
+        if (tip != nullptr)
+            EXPECT_EQ (tip->getTipText(), "Scene copy is not available on this device.");
+    }
+    else
+    {
+        ASSERT_EQ (copies.size(), 1u);
+        EXPECT_EQ (copies[0].size(), 135u);
+        EXPECT_EQ (copies[0][6], 9);
+    }
+    EXPECT_EQ (store->getBlockByte (DeviceStateStore::Block::deviceState, 0), current);
+
+    // The next save writes the shown preset under the number that is current.
+    before = sentCount();
+    click (*editor->saveButton);
+    ASSERT_TRUE (connection->settle());
+    const auto saves = framesOf (sentSince (before), 0x0B, 0x01);
+    ASSERT_EQ (saves.size(), 1u);
+    EXPECT_EQ (saves[0][secondFraming() ? 7 : 6], current);
+    Singleton<CommonCode>::GetInstancePtr()->hideGlobalTips();
+}
+
 TEST_P (KEditorModels, AmplifierMenuListsTypesWhoseFirstParameterIsSecond)
 {
     select (AMP);
@@ -139,4 +183,72 @@ INSTANTIATE_TEST_SUITE_P (Models, KEditorModels,
                           [] (const auto& info) {
                               return std::string (info.param == sim::ModelCode::K3 ? "K3" : info.param == sim::ModelCode::K5 ? "K5" : "K5_V1");
                           });
+} // namespace
+
+// A K5 served in the second framing, which has neither the scene write nor the tuner commands.
+namespace
+{
+class KEditorSecondFraming : public KEditorFixture
+{
+protected:
+    sim::ModelCode model() const override { return sim::ModelCode::K5; }
+
+    struct ScopedEnglishAfterwards
+    {
+        ~ScopedEnglishAfterwards() { Singleton<LanguageManager>::GetInstancePtr()->setType (LanguageEnglish); }
+    };
+};
+
+TEST_F (KEditorSecondFraming, ButtonsWhoseCommandTheAmpLacksSaySoOnScreen)
+{
+    auto* common = Singleton<CommonCode>::GetInstancePtr();
+    auto* languages = Singleton<LanguageManager>::GetInstancePtr();
+    const ScopedEnglishAfterwards english;
+    store->setBlockByte (DeviceStateStore::Block::system, 0x13, 0x7F);
+    setCurrentPresetNumber (10);
+    ASSERT_TRUE (connection->settle());
+    const auto before = sentCount();
+
+    struct Case
+    {
+        LanguageType language;
+        const char* copyText;
+        const char* tunerText;
+    };
+    const Case cases[] {
+        { LanguageEnglish, "Scene copy is not available on this device.", "The tuner is not available on this device." },
+        { LanguageSimplifiedChinese, "\xe6\x9c\xac\xe8\xae\xbe\xe5\xa4\x87\xe4\xb8\x8d\xe6\x94\xaf\xe6\x8c\x81\xe5\x9c\xba\xe6\x99\xaf\xe5\xa4\x8d\xe5\x88\xb6\xe3\x80\x82",
+          "\xe6\x9c\xac\xe8\xae\xbe\xe5\xa4\x87\xe4\xb8\x8d\xe6\x94\xaf\xe6\x8c\x81\xe8\xb0\x83\xe9\x9f\xb3\xe5\x99\xa8\xe3\x80\x82" },
+        { LanguageTraditionalChinese, "\xe6\x9c\xac\xe8\xa8\xad\xe5\x82\x99\xe4\xb8\x8d\xe6\x94\xaf\xe6\x8f\xb4\xe5\xa0\xb4\xe6\x99\xaf\xe8\xa4\x87\xe8\xa3\xbd\xe3\x80\x82",
+          "\xe6\x9c\xac\xe8\xa8\xad\xe5\x82\x99\xe4\xb8\x8d\xe6\x94\xaf\xe6\x8f\xb4\xe8\xaa\xbf\xe9\x9f\xb3\xe5\x99\xa8\xe3\x80\x82" },
+    };
+
+    for (const auto& c : cases)
+    {
+        languages->setType (c.language);
+        const bool chinese = c.language != LanguageEnglish;
+
+        // Tuner: no empty tuner panel, the tip tells why.
+        click (*editor->tunerButton);
+        EXPECT_EQ (editor->getPanel (tunerPanel), nullptr);
+        auto* tip = common->getCurrentTip();
+        ASSERT_NE (tip, nullptr);
+        EXPECT_EQ (tip->getTipText(), juce::String (juce::CharPointer_UTF8 (c.tunerText)));
+        EXPECT_EQ (tip->getTipFont().getTypefaceName() == dravon::EmbeddedFonts::cjkFamily, chinese);
+
+        // Scene copy: no menu of scenes, the tip tells why.
+        click (*editor->copySceneButton);
+        EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+        juce::PopupMenu::dismissAllActiveMenus();
+        tip = common->getCurrentTip();
+        ASSERT_NE (tip, nullptr);
+        EXPECT_EQ (tip->getTipText(), juce::String (juce::CharPointer_UTF8 (c.copyText)));
+        EXPECT_EQ (tip->getTipFont().getTypefaceName() == dravon::EmbeddedFonts::cjkFamily, chinese);
+        common->hideGlobalTips();
+    }
+
+    ASSERT_TRUE (connection->settle());
+    EXPECT_TRUE (framesOf (sentSince (before), 0x0C, 0x01).empty());
+    EXPECT_EQ (store->getBlockByte (DeviceStateStore::Block::deviceState, 0), 10);
+}
 } // namespace
