@@ -9,7 +9,8 @@
 namespace JEditorTraits
 {
 // Seven icons in a fixed order: gate, EFX, AMP, IR, mod, delay, reverb; the IR icon stands before
-// the amplifier for amplifier types 28 and 29. The icons cannot be dragged.
+// the amplifier for amplifier types 28 and 29. The icons cannot be dragged. Bit 6 of a module byte
+// set means the module is off (bypassed).
 ChainStripTraits chainStrip();
 
 // The parameter memory of the J line's store (parameter-follow sections of the J layout); the
