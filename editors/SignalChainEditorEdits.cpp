@@ -18,13 +18,6 @@ namespace traits = R9EditorTraits;
 
 namespace
 {
-// A whole value shows without a decimal point ("45").
-juce::String valueText (float value)
-{
-    const auto whole = (int) value;
-    return (float) whole == value ? juce::String (whole) : juce::String (value);
-}
-
 // The controller number a control carries in its component id; -1 when it carries none (a
 // control not yet filled must never write preset byte 0 through controller 0).
 int controllerOf (const juce::Component& control)
@@ -44,9 +37,9 @@ void SignalChainEditor::storeAndSend (int controller, int value)
     access.sendController (controller, value);
 }
 
-void SignalChainEditor::showEditTip (juce::Component& control, float value, int placement)
+void SignalChainEditor::showEditTip (ZavKnob& knob, int placement)
 {
-    Singleton<CommonCode>::GetInstancePtr()->showGlobalTips (&control, valueText (value), placement);
+    Singleton<CommonCode>::GetInstancePtr()->showGlobalTips (&knob, ParameterRow::tipText (knob), placement);
 }
 
 //==============================================================================
@@ -68,12 +61,12 @@ void SignalChainEditor::zavKnobValueChanged (ZavKnob* knob)
 
     storeAndSend (cc, v);
     if (! isAnyPanelOpen())
-        showEditTip (*knob, knob->getValue(), juce::BubbleComponent::above);
+        showEditTip (*knob, juce::BubbleComponent::above);
 }
 
 void SignalChainEditor::zavKnobMouseEnter (ZavKnob* knob)
 {
-    showEditTip (*knob, knob->getValue(), juce::BubbleComponent::above);
+    showEditTip (*knob, juce::BubbleComponent::above);
 }
 
 void SignalChainEditor::zavFaderValueChanged (ZavFaderComponent* fader)

@@ -37,6 +37,18 @@ ChainStripTraits chainStrip()
     return t;
 }
 
+const ParameterRowTraits& parameterRow()
+{
+    static const ParameterRowTraits traits = []
+    {
+        ParameterRowTraits t = r6r9ParameterRowTraits();
+        t.choiceListKnobs = true;
+        t.loneKnobShowsShadow = true;
+        return t;
+    }();
+    return traits;
+}
+
 const TypeParameterMemoryTraits& typeMemory()
 {
     static const TypeParameterMemoryTraits traits = []

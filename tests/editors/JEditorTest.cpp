@@ -3,6 +3,8 @@
 #include "ui/CommonCode.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
+#include "editors/ParameterRow.h"
+#include "ui/ZavTipsComponent.h"
 #include "ui/FileChooserSeam.h"
 #include "editors/j/JEditorTraits.h"
 #include "editors/j/MainComponentJ4.h"
@@ -51,6 +53,19 @@ protected:
         const auto at = icon.getBounds().getCentre().toFloat();
         editor->mouseDown (mouseAt (at, at, mods));
         editor->mouseUp (mouseAt (at, at, mods));
+    }
+
+    // Selects a module by a press on its icon and lets the row's 1 ms centring run.
+    void select (juce::Component& icon)
+    {
+        press (icon, left());
+        ASSERT_TRUE (pumpUntil ([this] { return editor->getParameterRow().getPendingCentrings() == 0; }));
+    }
+
+    static juce::String tipText()
+    {
+        const auto* tip = Singleton<CommonCode>::GetInstancePtr()->getCurrentTip();
+        return tip != nullptr ? tip->getTipText() : juce::String ("(no tip)");
     }
 };
 
@@ -463,6 +478,95 @@ TEST_P (JEditor, SelectingAModuleOnlyShowsItAndChoosingATypeSendsItsParameters)
     EXPECT_EQ (std::vector<Bytes> (sent.end() - 4, sent.end()), link);
     EXPECT_EQ (store->copyCurrentPreset()[IR], 0x40 | cabinet);
     EXPECT_EQ (connection->amp().stateSnapshot().current[9], 0x40 | cabinet);
+}
+
+// "Touch Wah" (EFX 16): its "Type" is a knob stepping through CRY, VX, FULL and TALK, named in
+// its tip; "Wow" and "Sense" follow. The row spreads three slots from 215 to 527.
+TEST_P (JEditor, TouchWahTypeIsAKnobNamedByItsValues)
+{
+    store->setBlockByte (DeviceStateStore::Block::currentPreset, 20, 2); // Type FULL
+    store->setBlockByte (DeviceStateStore::Block::currentPreset, 21, 30);
+    store->setBlockByte (DeviceStateStore::Block::currentPreset, 22, 70);
+    showModuleBytes ({ { EFX, 16 } });
+    select (*editor->efxIcon);
+    ASSERT_EQ (editor->getCurrentType(), 16);
+
+    auto& type = *editor->paramKnobs[0];
+    ASSERT_TRUE (type.isVisible());
+    EXPECT_EQ (type.getComponentID(), "17");
+    EXPECT_DOUBLE_EQ (type.range.start, 0.0);
+    EXPECT_DOUBLE_EQ (type.range.end, 3.0);
+    EXPECT_EQ (type.getValue(), 2.0);
+    EXPECT_EQ (type.getName(), "CRY VX FULL TALK ");
+
+    const char* names[] { "Type", "Wow", "Sense" };
+    const char* ids[] { "17", "18", "19" };
+    const int centres[] { 215, 371, 527 };
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE (editor->paramKnobs[(size_t) i]->isVisible()) << i;
+        EXPECT_EQ (editor->paramKnobs[(size_t) i]->getComponentID(), ids[i]);
+        EXPECT_EQ (editor->paramKnobs[(size_t) i]->getBounds().getCentreX(), centres[i]) << i;
+        EXPECT_EQ (editor->paramLabels[i]->getText(), names[i]);
+        EXPECT_EQ (editor->paramLabels[i]->getBounds().getCentreX(), centres[i]) << i;
+        EXPECT_TRUE (editor->knobShadows[i]->isVisible()) << i;
+        EXPECT_EQ (editor->knobShadows[i]->getBounds().getCentreX(), centres[i]) << i;
+    }
+    EXPECT_EQ (editor->paramKnobs[1]->getValue(), 30.0);
+    EXPECT_EQ (editor->paramKnobs[2]->getValue(), 70.0);
+
+    // Hovering names the value; turning it names each value and sends it.
+    editor->zavKnobMouseEnter (&type);
+    EXPECT_EQ (tipText(), "FULL");
+    const char* words[] { "CRY", "VX", "FULL", "TALK" };
+    for (int v = 0; v < 4; ++v)
+    {
+        const auto before = sentCount();
+        type.setValue ((float) v, true);
+        ASSERT_TRUE (connection->settle());
+        EXPECT_EQ (tipText(), words[v]) << v;
+        const auto sent = channelMessagesSince (before);
+        if (v != 2) // 2 is where it stood: no change, nothing sent
+        {
+            ASSERT_EQ (sent.size(), 1u) << v;
+            EXPECT_EQ (sent[0], (Bytes { 0xB0, 17, (juce::uint8) v }));
+            EXPECT_EQ (store->copyCurrentPreset()[20], v);
+        }
+    }
+
+    // Another EFX type whose first slot is a plain knob: 0..100, no names, the preset's value.
+    store->setBlockByte (DeviceStateStore::Block::currentPreset, 20, 80);
+    showModuleBytes ({ { EFX, 1 } });
+    EXPECT_DOUBLE_EQ (type.range.end, 100.0);
+    EXPECT_TRUE (type.getName().isEmpty());
+    EXPECT_EQ (type.getValue(), 80.0);
+    editor->zavKnobMouseEnter (&type);
+    EXPECT_EQ (tipText(), "80");
+}
+
+// Mod "Phase 90" has one parameter: knob "Speed" (controller 47) with its backdrop and label,
+// all centred at 390; the row keeps the span of the type shown before.
+TEST_P (JEditor, ALoneKnobStandsOnItsBackdrop)
+{
+    showModuleBytes ({ { Mod, 5 } }); // Flanger, four parameters
+    select (*editor->modIcon);
+    const auto span = editor->getParameterRow().getKnobRowFractions();
+    EXPECT_FLOAT_EQ (span.first, 0.16f);
+
+    showModuleBytes ({ { Mod, 6 } });
+    ASSERT_TRUE (pumpUntil ([this] { return editor->getParameterRow().getPendingCentrings() == 0; }));
+    auto& speed = *editor->paramKnobs[0];
+    ASSERT_TRUE (speed.isVisible());
+    EXPECT_EQ (speed.getComponentID(), "47");
+    EXPECT_EQ (speed.getBounds().getCentreX(), 390);
+    EXPECT_TRUE (editor->knobShadows[0]->isVisible());
+    EXPECT_EQ (editor->knobShadows[0]->getBounds().getCentreX(), 390);
+    EXPECT_EQ (editor->paramLabels[0]->getText(), "Speed");
+    EXPECT_EQ (editor->paramLabels[0]->getBounds().getCentreX(), 390);
+    for (int i = 1; i < 7; ++i)
+        EXPECT_FALSE (editor->knobShadows[i]->isVisible()) << i;
+    EXPECT_FLOAT_EQ (editor->getParameterRow().getKnobRowFractions().first, 0.16f);
+    EXPECT_FLOAT_EQ (editor->getParameterRow().getKnobRowFractions().last, 0.60f);
 }
 
 TEST_P (JEditor, IRMenuHas54SlotsWithTheUserSlotsApart)
