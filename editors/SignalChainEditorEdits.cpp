@@ -26,7 +26,7 @@ int controllerOf (const juce::Component& control)
     return id.containsOnly ("0123456789") && id.isNotEmpty() ? id.getIntValue() : -1;
 }
 
-constexpr juce::uint8 moduleOnBit = 0x40;
+constexpr juce::uint8 onOffBit = 0x40; // a module byte's on/off bit, whichever way its line reads it
 constexpr juce::uint8 typeMask = 0xBF;
 } // namespace
 
@@ -138,7 +138,7 @@ void SignalChainEditor::effectSelectCallback (int result, SignalChainEditor* edi
 
     const int m = editor->currentModule;
     const int cc = editor->access.controllerAt (m);
-    const int v = ((editor->access.currentPreset()[m] & moduleOnBit) | result) & 0xFF; // the on/off bit stays
+    const int v = ((editor->access.currentPreset()[m] & onOffBit) | result) & 0xFF; // the on/off bit stays
 
     if (cc >= 0)
         if (auto* store = editor->access.store())
@@ -210,7 +210,7 @@ void SignalChainEditor::toggleModule (juce::Component* icon)
         return;
 
     const int cc = access.controllerAt (m);
-    const int v = access.currentPreset()[m] ^ moduleOnBit;
+    const int v = access.currentPreset()[m] ^ onOffBit;
     if (cc < 0)
         return;
 
