@@ -30,11 +30,11 @@ struct ParameterRowTraits
     // Fractions for 2, 3, 4 and 5 or more parameters; fewer than 2 keep the fractions in use.
     std::array<Fractions, 4> fractionsByCount {};
 
-    // Rules of the J and K lines (the defaults are those of models R6 and R9):
+    // Rules of the K line (the defaults are those of models R6 and R9):
     bool orderByController = false;        // the row's controls stand in controller-number order
-    bool loneKnobShowsShadow = false;      // a lone knob keeps its shadow under it (J, K)
+    bool loneKnobShowsShadow = false;      // a lone knob keeps its shadow under it
     bool choiceListKnobs = false;          // "knobList" parameters get a knob over their choices,
-                                           // named by the choice words; plain knobs range 0..100 (J, K)
+                                           // named by the choice words; plain knobs range 0..100
     bool switchModuleChoiceByMaximum = false; // the switch module's "segment": maximum 1 uses the
                                               // switch toggle, 2 the choice button, others nothing
     bool twoChoiceOnAtOne = false;         // the two-choice toggle is on for value 1 only
