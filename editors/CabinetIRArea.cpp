@@ -13,7 +13,7 @@
 namespace
 {
 constexpr int slotNumberMask = 0xBF; // the IR slot number; bit 6 is the module's on/off flag
-constexpr int moduleOnFlag = 64;
+constexpr int onOffFlag = 64;        // kept as it is when the slot changes
 constexpr int knobCount = 3;
 
 juce::uint8 toControllerValue (int value)
@@ -310,7 +310,7 @@ void CabinetIRArea::setIRType (int irType)
     if (controller < 0)
         return;
 
-    const auto value = (juce::uint8) ((presetByte (traits.irModule) & moduleOnFlag) | irType);
+    const auto value = (juce::uint8) ((presetByte (traits.irModule) & onOffFlag) | irType);
     store->setCurrentPresetMidiCCValue ((unsigned char) controller, value);
     hooks.sendController (controller, value);
 }

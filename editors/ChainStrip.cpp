@@ -247,9 +247,8 @@ void ChainStrip::updateEffectEnabled (const PresetRecord& preset)
         if (icon == nullptr || entry.presetByte < 0 || entry.presetByte >= PresetRecord::size)
             continue;
 
-        const bool on = (preset[entry.presetByte] & traits.onMask) != 0;
         // setImage repaints only when the picture changes.
-        icon->setImage (dravon::EmbeddedImages::findByNumber (on ? entry.onPicture : entry.offPicture));
+        icon->setImage (dravon::EmbeddedImages::findByNumber (traits.pictureFor (entry, preset[entry.presetByte])));
     }
 }
 

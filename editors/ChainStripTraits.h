@@ -6,7 +6,8 @@
 #include <vector>
 
 // One module of the chain strip: its number (also the icon's component id), the current-preset
-// byte that holds its type and on/off bit, and its two pictures (embedded picture numbers).
+// byte that holds its type and on/off bit, and its two pictures (embedded picture numbers): the
+// module switched on, and switched off.
 struct ChainIconEntry
 {
     int module = 0;
@@ -26,8 +27,21 @@ struct ChainStripTraits
     int firstPositionByte = 0;
     int positionCount = 0;
 
-    // Bit of a module byte that says the module is on.
+    // The on/off bit of a module byte, and what it says when set: the module is on (models R6
+    // and R9), or the module is off, bypassed (the J line).
     juce::uint8 onMask = 0x40;
+    bool setBitMeansOff = false;
+
+    bool isModuleOn (juce::uint8 moduleByte) const noexcept
+    {
+        return ((moduleByte & onMask) != 0) != setBitMeansOff;
+    }
+
+    // The picture of a module whose byte is `moduleByte`.
+    int pictureFor (const ChainIconEntry& entry, juce::uint8 moduleByte) const noexcept
+    {
+        return isModuleOn (moduleByte) ? entry.onPicture : entry.offPicture;
+    }
 
     // Every module that has an icon, in the order the on/off pictures are refreshed.
     std::vector<ChainIconEntry> icons;

@@ -1,5 +1,7 @@
 #include "editors/ParameterRow.h"
 
+#include "ui/CommonCode.h"
+
 #include <algorithm>
 
 ParameterRow::ParameterRow (Controls c, const ParameterRowTraits& t, ParameterRowSource s)
@@ -176,6 +178,18 @@ void ParameterRow::fillSwitch (int parameter, int controller, int value, bool sw
         button->setIndex ((short) value); // an index past the last picture is ignored
         button->setComponentID (id);
     }
+}
+
+juce::String ParameterRow::tipText (const ZavKnob& knob)
+{
+    const auto value = (float) knob.getValue();
+    const auto whole = (int) value;
+    if (knob.getName().isEmpty())
+        return (float) whole == value ? juce::String (whole) : juce::String (value);
+
+    // The name holds the choice words in value order, each followed by a blank.
+    const auto words = CommonCode::stringSplit (knob.getName(), " ");
+    return juce::isPositiveAndBelow (whole, words.size()) ? words[whole] : juce::String();
 }
 
 void ParameterRow::fillChoiceRange (ZavKnob& knob, bool choiceList, const TypeConfig& entry, int value)

@@ -59,6 +59,10 @@ public:
     // `width` x `fraction` in single precision, rounded to the nearest integer, ties to even.
     static int scaledWidth (int width, float fraction) noexcept;
 
+    // What a knob's tip says: its value, a whole one without a decimal point ("45"); for a knob
+    // over named choices the name of its value, empty when the value has none.
+    static juce::String tipText (const ZavKnob& knob);
+
 private:
     struct Centring
     {

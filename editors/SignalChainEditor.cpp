@@ -141,15 +141,17 @@ void SignalChainEditor::createChildren()
 
     chainStripImage = adopt (makePicture (traits::chainStripPicture, Placement::centred));
 
-    // Icons show their on pictures until the first refresh; their own component ids are the
-    // module numbers (set by the chain strip).
+    // Until the first refresh each icon shows the picture of a set on/off bit: the module on
+    // (R6/R9), or off (J line). Their own component ids are the module numbers (set by the
+    // chain strip).
     auto icon = [&] (int module)
     {
-        int on = 0;
-        for (const auto& entry : profile.chainStrip.icons)
+        const auto& strip = profile.chainStrip;
+        int picture = 0;
+        for (const auto& entry : strip.icons)
             if (entry.module == module)
-                on = entry.onPicture;
-        return adopt (makePicture (on, Placement::centred));
+                picture = strip.pictureFor (entry, strip.onMask);
+        return adopt (makePicture (picture, Placement::centred));
     };
 
     compIcon = icon (Comp);

@@ -124,7 +124,7 @@ private:
     void selectModule (int module);
     void toggleModule (juce::Component* icon);
     void storeAndSend (int controller, int value);
-    void showEditTip (juce::Component& control, float value, int placement);
+    void showEditTip (ZavKnob& knob, int placement);
     void clickPresetButton (int index);
     void savePreset();
     void importPresetFile();

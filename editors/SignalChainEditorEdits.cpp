@@ -18,13 +18,6 @@ namespace traits = R9EditorTraits;
 
 namespace
 {
-// A whole value shows without a decimal point ("45").
-juce::String valueText (float value)
-{
-    const auto whole = (int) value;
-    return (float) whole == value ? juce::String (whole) : juce::String (value);
-}
-
 // The controller number a control carries in its component id; -1 when it carries none (a
 // control not yet filled must never write preset byte 0 through controller 0).
 int controllerOf (const juce::Component& control)
@@ -33,7 +26,7 @@ int controllerOf (const juce::Component& control)
     return id.containsOnly ("0123456789") && id.isNotEmpty() ? id.getIntValue() : -1;
 }
 
-constexpr juce::uint8 moduleOnBit = 0x40;
+constexpr juce::uint8 onOffBit = 0x40; // a module byte's on/off bit, whichever way its line reads it
 constexpr juce::uint8 typeMask = 0xBF;
 } // namespace
 
@@ -44,9 +37,9 @@ void SignalChainEditor::storeAndSend (int controller, int value)
     access.sendController (controller, value);
 }
 
-void SignalChainEditor::showEditTip (juce::Component& control, float value, int placement)
+void SignalChainEditor::showEditTip (ZavKnob& knob, int placement)
 {
-    Singleton<CommonCode>::GetInstancePtr()->showGlobalTips (&control, valueText (value), placement);
+    Singleton<CommonCode>::GetInstancePtr()->showGlobalTips (&knob, ParameterRow::tipText (knob), placement);
 }
 
 //==============================================================================
@@ -68,12 +61,12 @@ void SignalChainEditor::zavKnobValueChanged (ZavKnob* knob)
 
     storeAndSend (cc, v);
     if (! isAnyPanelOpen())
-        showEditTip (*knob, knob->getValue(), juce::BubbleComponent::above);
+        showEditTip (*knob, juce::BubbleComponent::above);
 }
 
 void SignalChainEditor::zavKnobMouseEnter (ZavKnob* knob)
 {
-    showEditTip (*knob, knob->getValue(), juce::BubbleComponent::above);
+    showEditTip (*knob, juce::BubbleComponent::above);
 }
 
 void SignalChainEditor::zavFaderValueChanged (ZavFaderComponent* fader)
@@ -145,7 +138,7 @@ void SignalChainEditor::effectSelectCallback (int result, SignalChainEditor* edi
 
     const int m = editor->currentModule;
     const int cc = editor->access.controllerAt (m);
-    const int v = ((editor->access.currentPreset()[m] & moduleOnBit) | result) & 0xFF; // the on/off bit stays
+    const int v = ((editor->access.currentPreset()[m] & onOffBit) | result) & 0xFF; // the on/off bit stays
 
     if (cc >= 0)
         if (auto* store = editor->access.store())
@@ -217,7 +210,7 @@ void SignalChainEditor::toggleModule (juce::Component* icon)
         return;
 
     const int cc = access.controllerAt (m);
-    const int v = access.currentPreset()[m] ^ moduleOnBit;
+    const int v = access.currentPreset()[m] ^ onOffBit;
     if (cc < 0)
         return;
 

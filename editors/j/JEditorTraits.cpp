@@ -16,9 +16,10 @@ ChainStripTraits chainStrip()
     t.firstPositionByte = 0;
     t.positionCount = 0;
     t.onMask = 0x40;
+    t.setBitMeansOff = true;
 
-    // module, its preset byte, picture with bit 6 set, picture with it clear; in the order the
-    // pictures are refreshed (the pictures of the R6/R9 chain)
+    // module, its preset byte, on picture (coloured), off picture (grey, crossed by the signal
+    // line); in the order the pictures are refreshed
     t.icons = { { NoiseGate, NoiseGate, 167, 168 },
                 { EFX, EFX, 159, 160 },
                 { AMP, AMP, 153, 154 },
@@ -34,6 +35,18 @@ ChainStripTraits chainStrip()
     t.irModule = IR;
     t.irBeforeAmp = [] (juce::uint8 ampByte) { return (ampByte & 0xBE) == 28; };
     return t;
+}
+
+const ParameterRowTraits& parameterRow()
+{
+    static const ParameterRowTraits traits = []
+    {
+        ParameterRowTraits t = r6r9ParameterRowTraits();
+        t.choiceListKnobs = true;
+        t.loneKnobShowsShadow = true;
+        return t;
+    }();
+    return traits;
 }
 
 const TypeParameterMemoryTraits& typeMemory()

@@ -17,8 +17,9 @@ SignalChainEditorProfile JLineEditor::makeProfile (const JEditorModel& model)
     p.chainStrip = JEditorTraits::chainStrip();
     p.sendChainOrder = nullptr; // the order is fixed
 
-    // Parameter blocks, controller entries and preset buttons are laid out as on R6/R9.
-    p.parameterRow = &R9EditorTraits::parameterRow();
+    // Parameter blocks, controller entries and preset buttons are laid out as on R6/R9; the row
+    // has rules of its own.
+    p.parameterRow = &JEditorTraits::parameterRow();
     p.typeMemory = &JEditorTraits::typeMemory();
     p.presetButtons = &R9EditorTraits::presetButtons();
     p.irArea = &JEditorTraits::irArea();

@@ -40,6 +40,34 @@ TEST (FactoryState, PresetsPlayModulesTheModelHas)
     }
 }
 
+// Bit 6 of a module byte: set = on for models R6 and R9, set = off (bypassed) for the J line. The
+// factory presets play the same modules on both lines, so each module byte of a J preset is the
+// R9 one with that bit turned over; every preset plays its amplifier and its cabinet.
+TEST (FactoryState, ModuleBytesMeanOnAndOffAsTheirLineDoes)
+{
+    const auto r9 = makeFactoryState (traitsOf (ModelCode::R9), true);
+    for (const auto& p : r9.stored)
+    {
+        EXPECT_NE (p[3] & 0x40, 0);
+        EXPECT_NE (p[9] & 0x40, 0);
+    }
+
+    for (auto code : { ModelCode::J7, ModelCode::J4 })
+    {
+        const auto j = makeFactoryState (traitsOf (code), true);
+        SCOPED_TRACE (traitsOf (code).codeText);
+        for (size_t i = 0; i < j.stored.size(); ++i)
+        {
+            const auto& p = j.stored[i];
+            EXPECT_EQ (p[3] & 0x40, 0);
+            EXPECT_EQ (p[9] & 0x40, 0);
+            for (int m : { 2, 3, 5, 6, 7, 8, 9 })
+                EXPECT_EQ (p[(size_t) m], r9.stored[i][(size_t) m] ^ 0x40) << "preset " << i << " module " << m;
+        }
+        EXPECT_EQ (j.factoryPresets, j.stored);
+    }
+}
+
 TEST (FactoryState, UserIRsHaveNamesAndDecayingSamples)
 {
     const auto s = makeFactoryState (traitsOf (ModelCode::R9), true);

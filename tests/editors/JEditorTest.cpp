@@ -3,6 +3,8 @@
 #include "ui/CommonCode.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
+#include "editors/ParameterRow.h"
+#include "ui/ZavTipsComponent.h"
 #include "ui/FileChooserSeam.h"
 #include "editors/j/JEditorTraits.h"
 #include "editors/j/MainComponentJ4.h"
@@ -52,7 +54,85 @@ protected:
         editor->mouseDown (mouseAt (at, at, mods));
         editor->mouseUp (mouseAt (at, at, mods));
     }
+
+    // Selects a module by a press on its icon and lets the row's 1 ms centring run.
+    void select (juce::Component& icon)
+    {
+        press (icon, left());
+        ASSERT_TRUE (pumpUntil ([this] { return editor->getParameterRow().getPendingCentrings() == 0; }));
+    }
+
+    static juce::String tipText()
+    {
+        const auto* tip = Singleton<CommonCode>::GetInstancePtr()->getCurrentTip();
+        return tip != nullptr ? tip->getTipText() : juce::String ("(no tip)");
+    }
 };
+
+// The two looks of a chain icon, told apart by what the picture shows: bit 6 set, the module
+// is off and its icon grey, crossed by a straight horizontal signal line; bit 6 clear, it is on
+// and its icon coloured.
+struct IconLook
+{
+    bool crossed = false;   // a row across the whole picture in the line's light cyan
+    bool grey = false;      // no coloured pixel off that line
+    bool coloured = false;  // a lit, coloured part (at least 100 strongly coloured pixels)
+};
+
+IconLook lookOf (const juce::Image& picture)
+{
+    IconLook look;
+    if (! picture.isValid())
+        return look;
+
+    const juce::Image::BitmapData pixels (picture, juce::Image::BitmapData::readOnly);
+    const auto saturation = [] (juce::Colour c) {
+        return juce::jmax (c.getRed(), c.getGreen(), c.getBlue()) - juce::jmin (c.getRed(), c.getGreen(), c.getBlue());
+    };
+    const auto isCyan = [] (juce::Colour c) {
+        return c.getAlpha() > 200 && c.getRed() > 100 && c.getGreen() - c.getRed() > 50 && c.getBlue() - c.getRed() > 50;
+    };
+
+    int lineRow = -1;
+    for (int y = 0; y < pixels.height && lineRow < 0; ++y)
+    {
+        int cyan = 0;
+        for (int x = 0; x < pixels.width; ++x)
+            cyan += isCyan (pixels.getPixelColour (x, y)) ? 1 : 0;
+        if (cyan * 50 >= pixels.width * 49) // from edge to edge
+            lineRow = y;
+    }
+    look.crossed = lineRow >= 0;
+
+    int strong = 0, colouredOffLine = 0;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+        {
+            const auto c = pixels.getPixelColour (x, y);
+            if (c.getAlpha() < 128)
+                continue;
+            const bool nearLine = lineRow >= 0 && std::abs (y - lineRow) <= 8;
+            if (saturation (c) > 60)
+                ++strong;
+            if (! nearLine && saturation (c) > 40)
+                ++colouredOffLine;
+        }
+    look.grey = colouredOffLine == 0;
+    look.coloured = strong >= 100;
+    return look;
+}
+
+bool looksBypassed (const juce::ImageComponent& icon)
+{
+    const auto look = lookOf (icon.getImage());
+    return look.crossed && look.grey;
+}
+
+bool looksOn (const juce::ImageComponent& icon)
+{
+    const auto look = lookOf (icon.getImage());
+    return look.coloured && ! look.crossed;
+}
 
 INSTANTIATE_TEST_SUITE_P (Models, JEditor, ::testing::Values (sim::ModelCode::J7, sim::ModelCode::J4),
                           [] (const auto& info) { return info.param == sim::ModelCode::J7 ? "J7" : "J4"; });
@@ -88,11 +168,79 @@ TEST_P (JEditor, IsTheModelsOwnEditorAndBuildingOneSendsAndStoresNothing)
     EXPECT_EQ (second->irLevelKnob->getValue(), 50.0);
     EXPECT_EQ (second->irHighCutKnob->getValue(), 100.0);
 
-    // Until the first refresh: gate, EFX, AMP, IR, reverb, delay, mod.
+    // Until the first refresh: gate, EFX, AMP, IR, reverb, delay, mod, each showing the module
+    // switched off.
     const juce::Array<juce::Component*> initial { second->gateIcon.get(), second->efxIcon.get(), second->ampIcon.get(),
                                                   second->irIcon.get(), second->reverbIcon.get(), second->delayIcon.get(),
                                                   second->modIcon.get() };
     EXPECT_EQ (second->getChainIcons(), initial);
+    for (auto* icon : initial)
+        EXPECT_TRUE (looksBypassed (*dynamic_cast<juce::ImageComponent*> (icon))) << icon->getComponentID();
+}
+
+// Bit 6 of a module byte set: the module is off, its icon grey and crossed by the signal line;
+// clear: on, coloured. A right-click (or ctrl-click) flips the bit, stores and sends the byte.
+TEST_P (JEditor, BitSixSetShowsTheModuleOffAndTheToggleFlipsIt)
+{
+    auto& e = *editor;
+    const std::pair<int, juce::ImageComponent*> icons[] {
+        { NoiseGate, e.gateIcon.get() }, { EFX, e.efxIcon.get() }, { AMP, e.ampIcon.get() }, { Mod, e.modIcon.get() },
+        { Delay, e.delayIcon.get() }, { Reverb, e.reverbIcon.get() }, { IR, e.irIcon.get() } };
+
+    // EFX and Delay off, the other five on; then all seven on.
+    showModuleBytes ({ { NoiseGate, 0x01 }, { EFX, 0x41 }, { AMP, 0x01 }, { Mod, 0x01 }, { Delay, 0x41 },
+                       { Reverb, 0x01 }, { IR, 0x05 } });
+    for (const auto& [module, icon] : icons)
+    {
+        const bool off = module == EFX || module == Delay;
+        EXPECT_EQ (looksBypassed (*icon), off) << module;
+        EXPECT_EQ (looksOn (*icon), ! off) << module;
+    }
+    showModuleBytes ({ { EFX, 0x01 }, { Delay, 0x01 } });
+    for (const auto& [module, icon] : icons)
+        EXPECT_TRUE (looksOn (*icon)) << module;
+
+    // Noise gate type 1: 0x41 off, 0x01 on.
+    showModuleBytes ({ { NoiseGate, 0x41 } });
+    EXPECT_TRUE (looksBypassed (*e.gateIcon));
+    showModuleBytes ({ { NoiseGate, 0x01 } });
+    EXPECT_TRUE (looksOn (*e.gateIcon));
+
+    // A right-click on the IR icon switches the cabinet off: byte 9 becomes 0x45 on controller 9,
+    // and the icon turns grey and crossed; a ctrl-click switches it on again.
+    showModuleBytes ({ { IR, 0x05 } });
+    auto before = sentCount();
+    press (*e.irIcon, right());
+    ASSERT_TRUE (connection->settle());
+    auto sent = channelMessagesSince (before);
+    ASSERT_EQ (sent.size(), 1u);
+    EXPECT_EQ (sent[0], (Bytes { 0xB0, 0x09, 0x45 }));
+    EXPECT_EQ (store->copyCurrentPreset()[IR], 0x45);
+    EXPECT_EQ (connection->amp().stateSnapshot().current[IR], 0x45);
+    EXPECT_TRUE (looksBypassed (*e.irIcon));
+
+    before = sentCount();
+    press (*e.irIcon, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier));
+    ASSERT_TRUE (connection->settle());
+    sent = channelMessagesSince (before);
+    ASSERT_EQ (sent.size(), 1u);
+    EXPECT_EQ (sent[0], (Bytes { 0xB0, 0x09, 0x05 }));
+    EXPECT_TRUE (looksOn (*e.irIcon));
+}
+
+// The amp's factory presets mean what the screen shows: a module a factory preset plays is
+// on, so its icon is coloured. The first preset plays its amplifier and cabinet.
+TEST_P (JEditor, TheAmpsFactoryPresetShowsItsAmplifierAndCabinetOn)
+{
+    const auto factory = connection->amp().stateSnapshot().factoryPresets.front();
+    EXPECT_EQ (factory[AMP] & 0x40, 0);
+    EXPECT_EQ (factory[IR] & 0x40, 0);
+
+    PresetRecord preset;
+    std::copy (factory.begin(), factory.end(), preset.bytes);
+    showPreset (preset);
+    EXPECT_TRUE (looksOn (*editor->ampIcon));
+    EXPECT_TRUE (looksOn (*editor->irIcon));
 }
 
 TEST_P (JEditor, ChainOrderIsFixedWithTheAmplifierRule)
@@ -332,6 +480,95 @@ TEST_P (JEditor, SelectingAModuleOnlyShowsItAndChoosingATypeSendsItsParameters)
     EXPECT_EQ (connection->amp().stateSnapshot().current[9], 0x40 | cabinet);
 }
 
+// "Touch Wah" (EFX 16): its "Type" is a knob stepping through CRY, VX, FULL and TALK, named in
+// its tip; "Wow" and "Sense" follow. The row spreads three slots from 215 to 527.
+TEST_P (JEditor, TouchWahTypeIsAKnobNamedByItsValues)
+{
+    store->setBlockByte (DeviceStateStore::Block::currentPreset, 20, 2); // Type FULL
+    store->setBlockByte (DeviceStateStore::Block::currentPreset, 21, 30);
+    store->setBlockByte (DeviceStateStore::Block::currentPreset, 22, 70);
+    showModuleBytes ({ { EFX, 16 } });
+    select (*editor->efxIcon);
+    ASSERT_EQ (editor->getCurrentType(), 16);
+
+    auto& type = *editor->paramKnobs[0];
+    ASSERT_TRUE (type.isVisible());
+    EXPECT_EQ (type.getComponentID(), "17");
+    EXPECT_DOUBLE_EQ (type.range.start, 0.0);
+    EXPECT_DOUBLE_EQ (type.range.end, 3.0);
+    EXPECT_EQ (type.getValue(), 2.0);
+    EXPECT_EQ (type.getName(), "CRY VX FULL TALK ");
+
+    const char* names[] { "Type", "Wow", "Sense" };
+    const char* ids[] { "17", "18", "19" };
+    const int centres[] { 215, 371, 527 };
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE (editor->paramKnobs[(size_t) i]->isVisible()) << i;
+        EXPECT_EQ (editor->paramKnobs[(size_t) i]->getComponentID(), ids[i]);
+        EXPECT_EQ (editor->paramKnobs[(size_t) i]->getBounds().getCentreX(), centres[i]) << i;
+        EXPECT_EQ (editor->paramLabels[i]->getText(), names[i]);
+        EXPECT_EQ (editor->paramLabels[i]->getBounds().getCentreX(), centres[i]) << i;
+        EXPECT_TRUE (editor->knobShadows[i]->isVisible()) << i;
+        EXPECT_EQ (editor->knobShadows[i]->getBounds().getCentreX(), centres[i]) << i;
+    }
+    EXPECT_EQ (editor->paramKnobs[1]->getValue(), 30.0);
+    EXPECT_EQ (editor->paramKnobs[2]->getValue(), 70.0);
+
+    // Hovering names the value; turning it names each value and sends it.
+    editor->zavKnobMouseEnter (&type);
+    EXPECT_EQ (tipText(), "FULL");
+    const char* words[] { "CRY", "VX", "FULL", "TALK" };
+    for (int v = 0; v < 4; ++v)
+    {
+        const auto before = sentCount();
+        type.setValue ((float) v, true);
+        ASSERT_TRUE (connection->settle());
+        EXPECT_EQ (tipText(), words[v]) << v;
+        const auto sent = channelMessagesSince (before);
+        if (v != 2) // 2 is where it stood: no change, nothing sent
+        {
+            ASSERT_EQ (sent.size(), 1u) << v;
+            EXPECT_EQ (sent[0], (Bytes { 0xB0, 17, (juce::uint8) v }));
+            EXPECT_EQ (store->copyCurrentPreset()[20], v);
+        }
+    }
+
+    // Another EFX type whose first slot is a plain knob: 0..100, no names, the preset's value.
+    store->setBlockByte (DeviceStateStore::Block::currentPreset, 20, 80);
+    showModuleBytes ({ { EFX, 1 } });
+    EXPECT_DOUBLE_EQ (type.range.end, 100.0);
+    EXPECT_TRUE (type.getName().isEmpty());
+    EXPECT_EQ (type.getValue(), 80.0);
+    editor->zavKnobMouseEnter (&type);
+    EXPECT_EQ (tipText(), "80");
+}
+
+// Mod "Phase 90" has one parameter: knob "Speed" (controller 47) with its backdrop and label,
+// all centred at 390; the row keeps the span of the type shown before.
+TEST_P (JEditor, ALoneKnobStandsOnItsBackdrop)
+{
+    showModuleBytes ({ { Mod, 5 } }); // Flanger, four parameters
+    select (*editor->modIcon);
+    const auto span = editor->getParameterRow().getKnobRowFractions();
+    EXPECT_FLOAT_EQ (span.first, 0.16f);
+
+    showModuleBytes ({ { Mod, 6 } });
+    ASSERT_TRUE (pumpUntil ([this] { return editor->getParameterRow().getPendingCentrings() == 0; }));
+    auto& speed = *editor->paramKnobs[0];
+    ASSERT_TRUE (speed.isVisible());
+    EXPECT_EQ (speed.getComponentID(), "47");
+    EXPECT_EQ (speed.getBounds().getCentreX(), 390);
+    EXPECT_TRUE (editor->knobShadows[0]->isVisible());
+    EXPECT_EQ (editor->knobShadows[0]->getBounds().getCentreX(), 390);
+    EXPECT_EQ (editor->paramLabels[0]->getText(), "Speed");
+    EXPECT_EQ (editor->paramLabels[0]->getBounds().getCentreX(), 390);
+    for (int i = 1; i < 7; ++i)
+        EXPECT_FALSE (editor->knobShadows[i]->isVisible()) << i;
+    EXPECT_FLOAT_EQ (editor->getParameterRow().getKnobRowFractions().first, 0.16f);
+    EXPECT_FLOAT_EQ (editor->getParameterRow().getKnobRowFractions().last, 0.60f);
+}
+
 TEST_P (JEditor, IRMenuHas54SlotsWithTheUserSlotsApart)
 {
     showModuleBytes ({ { IR, 40 } });
@@ -365,7 +602,7 @@ TEST_P (JEditor, IRImportDeleteOfAUserSlot)
     const auto recording = folder.getChildFile ("Cabinet.wav");
     ASSERT_TRUE (ir::writeWav (recording, ir::decayingClick (3000), 48000.0));
 
-    showModuleBytes ({ { IR, 0x40 | 45 } }); // user slot 45 (0-based 44), on
+    showModuleBytes ({ { IR, 0x40 | 45 } }); // user slot 45 (0-based 44), off
     FileChooserSeam::ScopedOverride seam ([&] (const FileChooserRequest&, FileChooserDone done) { done (recording); });
 
     auto before = sentCount();

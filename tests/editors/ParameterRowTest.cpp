@@ -1,6 +1,7 @@
 #include "ParameterRowTestSupport.h"
 
 #include "editors/R9EditorTraits.h"
+#include "editors/j/MainComponentJ7.h"
 
 using namespace dravon::test;
 
@@ -18,12 +19,23 @@ struct RowCase
     std::vector<int> shadows;                          // visible shadows
     float firstFraction, lastFraction;
     int rowStart, rowEnd;
+    std::vector<std::pair<int, int>> shadowCentres {}; // centre x of shadows, once centred
+    std::vector<std::pair<int, int>> labelCentres {};  // centre x of labels, once centred
 };
 
 void PrintTo (const RowCase& c, std::ostream* os) { *os << c.name; }
 
 class ParameterRowLayoutTest : public R9StoreFixture, public ::testing::WithParamInterface<RowCase> {};
+class ParameterRowJLayoutTest : public J7StoreFixture, public ::testing::WithParamInterface<RowCase> {};
 class ParameterRowTest : public R9StoreFixture {};
+class ParameterRowJ : public J7StoreFixture {};
+
+// The rules the J-line editors give their row.
+const ParameterRowTraits& jLineRowTraits()
+{
+    static const auto profile = JLineEditor::makeProfile (MainComponentJ7::model());
+    return *profile.parameterRow;
+}
 
 std::vector<int> visibleLabelIndexes (RowScreen& screen)
 {
@@ -33,13 +45,12 @@ std::vector<int> visibleLabelIndexes (RowScreen& screen)
             shown.push_back (i);
     return shown;
 }
-} // namespace
 
-TEST_P (ParameterRowLayoutTest, FillsPlacesAndCentresTheRow)
+// Fills and lays out the row of `c` with `traits` over the fixture's store and catalogue.
+void checkRow (const RowCase& c, const ParameterRowTraits& traits, DeviceStateStore* (*storeGetter)())
 {
-    const auto& c = GetParam();
     RowScreen screen;
-    ParameterRow row (screen.controls(), r6r9ParameterRowTraits(), ParameterRowSource::withStore (&storePointer));
+    ParameterRow row (screen.controls(), traits, ParameterRowSource::withStore (storeGetter));
 
     if (c.previousModule != 0)
     {
@@ -76,8 +87,23 @@ TEST_P (ParameterRowLayoutTest, FillsPlacesAndCentresTheRow)
     ASSERT_TRUE (pumpUntil ([&] { return row.getPendingCentrings() == 0; }));
     for (const auto& [key, x] : c.centred)
         EXPECT_EQ (RowScreen::centreX (screen.control (key)), x) << key << " after the centring";
+    for (const auto& [index, x] : c.shadowCentres)
+        EXPECT_EQ (RowScreen::centreX (*screen.shadows[(size_t) index]), x) << "shadow " << index;
+    for (const auto& [index, x] : c.labelCentres)
+        EXPECT_EQ (RowScreen::centreX (*screen.labels[(size_t) index]), x) << "label " << index;
 
     EXPECT_EQ (screen.notifications.count, 0) << "filling the row must notify no one";
+}
+} // namespace
+
+TEST_P (ParameterRowLayoutTest, FillsPlacesAndCentresTheRow)
+{
+    checkRow (GetParam(), r6r9ParameterRowTraits(), &storePointer);
+}
+
+TEST_P (ParameterRowJLayoutTest, FillsPlacesAndCentresTheRow)
+{
+    checkRow (GetParam(), jLineRowTraits(), &storePointer);
 }
 
 INSTANTIATE_TEST_SUITE_P (ParameterRowR9, ParameterRowLayoutTest, ::testing::Values (
@@ -114,6 +140,70 @@ INSTANTIATE_TEST_SUITE_P (ParameterRowR9, ParameterRowLayoutTest, ::testing::Val
     // An unknown type leaves the row empty and the fractions as they were.
     RowCase { "UnknownType", Mod, 60, 0, 0, {}, {}, {}, {}, {}, 0.06f, 0.70f, 0, 0 }
 ), [] (const auto& info) { return std::string (info.param.name); });
+
+// The J line's catalogue at 976 x 794 (knobs 72 wide, switches 96), controller = entry.
+INSTANTIATE_TEST_SUITE_P (ParameterRowJ, ParameterRowJLayoutTest, ::testing::Values (
+    // Slots 59, 183, 307, 431, 555, 683; the switch placed with the first knob's half width.
+    RowCase { "JazzClean", AMP, 1, 0, 0, { "k0", "k1", "k2", "k3", "k4", "A" },
+              { { "k0", 59 }, { "k1", 183 }, { "k2", 307 }, { "k3", 431 }, { "k4", 555 }, { "A", 695 } },
+              { { "k4", 555 }, { "A", 695 } },
+              { { 0, "Gain" }, { 1, "Master" }, { 2, "Bass" }, { 3, "Middle" }, { 4, "Treble" }, { 5, "Bright" } },
+              { 0, 1, 2, 3, 4 }, 0.06f, 0.70f, 59, 683, { { 0, 59 }, { 4, 555 } }, { { 5, 695 } } },
+    // Positions 0, 1 and 5 over three slots, with the first three backgrounds behind them.
+    RowCase { "Tweedy", AMP, 4, 0, 0, { "k0", "k1", "k5" },
+              { { "k0", 59 }, { "k1", 371 }, { "k5", 683 } }, { { "k5", 683 } },
+              { { 0, "Gain" }, { 1, "Master" }, { 5, "Tone" } }, { 0, 1, 2 }, 0.06f, 0.70f, 59, 683,
+              { { 0, 59 }, { 1, 371 }, { 2, 683 } } },
+    // The lever switch at 293, the knob at 437; only the knob's slot has a background.
+    RowCase { "Katana", EFX, 12, 0, 0, { "k1", "B" }, { { "B", 293 }, { "k1", 437 } }, { { "B", 293 }, { "k1", 437 } },
+              { { 0, "Boost" }, { 1, "Volume" } }, { 1 }, 0.30f, 0.46f, 293, 449, { { 1, 437 } } },
+    // The text-stepped "Type" knob and "Wow", "Sense" at 215, 371, 527.
+    RowCase { "TouchWah", EFX, 16, 0, 0, { "k0", "k1", "k2" },
+              { { "k0", 215 }, { "k1", 371 }, { "k2", 527 } }, { { "k0", 215 }, { "k1", 371 }, { "k2", 527 } },
+              { { 0, "Type" }, { 1, "Wow" }, { 2, "Sense" } }, { 0, 1, 2 }, 0.22f, 0.54f, 215, 527,
+              { { 0, 215 }, { 1, 371 }, { 2, 527 } }, { { 0, 215 }, { 1, 371 }, { 2, 527 } } },
+    // The three-way "Mode" centred at 454 with no background behind it.
+    RowCase { "SCF", Mod, 8, 0, 0, { "k0", "k1", "k3", "P" },
+              { { "k0", 156 }, { "k1", 299 }, { "P", 454 }, { "k3", 586 } },
+              { { "k0", 156 }, { "k1", 299 }, { "P", 454 }, { "k3", 586 } },
+              { { 0, "Speed" }, { 1, "Width" }, { 2, "Mode" }, { 3, "Intensity" } }, { 0, 1, 3 }, 0.16f, 0.60f, 156, 586,
+              { { 0, 156 }, { 1, 299 }, { 3, 586 } } },
+    // One control: knob "Speed" with its background and label at 390; the span stays.
+    RowCase { "Phase90AfterFlanger", Mod, 6, Mod, 5, { "k0" }, { { "k0", 390 } }, { { "k0", 390 } },
+              { { 0, "Speed" } }, { 0 }, 0.16f, 0.60f, 390, 586, { { 0, 390 } }, { { 0, 390 } } },
+    RowCase { "NoiseGate", NoiseGate, 1, 0, 0, { "k0", "k1" }, { { "k0", 293 }, { "k1", 449 } },
+              { { "k0", 293 }, { "k1", 449 } }, { { 0, "Sens" }, { 1, "Decay" } }, { 0, 1 }, 0.30f, 0.46f, 293, 449,
+              { { 0, 293 }, { 1, 449 } } }
+), [] (const auto& info) { return std::string (info.param.name); });
+
+// The text-stepped knob of "Touch Wah" covers its four values and names them; a plain knob
+// shown on it next covers 0..100 again without names.
+TEST_F (ParameterRowJ, TextSteppedKnobCarriesItsValueNames)
+{
+    RowScreen screen;
+    ParameterRow row (screen.controls(), jLineRowTraits(), ParameterRowSource::withStore (&storePointer));
+
+    setPresetBytes (20, { 3, 40, 60 });
+    row.updateKnobInfo (EFX, 16);
+    auto& type = *screen.knobs[0];
+    EXPECT_EQ (type.getComponentID(), "17");
+    EXPECT_DOUBLE_EQ (type.range.start, 0.0);
+    EXPECT_DOUBLE_EQ (type.range.end, 3.0);
+    EXPECT_FLOAT_EQ (type.getValue(), 3.0f);
+    EXPECT_EQ (type.getName(), "CRY VX FULL TALK ");
+    EXPECT_EQ (ParameterRow::tipText (type), "TALK");
+    EXPECT_EQ (screen.knobs[1]->getComponentID(), "18");
+    EXPECT_EQ (screen.knobs[2]->getComponentID(), "19");
+
+    setPresetByte (20, 80);
+    row.updateKnobInfo (EFX, 1);
+    EXPECT_DOUBLE_EQ (type.range.end, 100.0);
+    EXPECT_TRUE (type.getName().isEmpty());
+    EXPECT_FLOAT_EQ (type.getValue(), 80.0f);
+    EXPECT_EQ (ParameterRow::tipText (type), "80");
+    EXPECT_EQ (screen.notifications.count, 0);
+    EXPECT_TRUE (pumpPastDelay());
+}
 
 TEST_F (ParameterRowTest, ShowsPresetValuesUnderTheControllerTableNumbers)
 {

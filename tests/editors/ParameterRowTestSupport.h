@@ -9,7 +9,9 @@
 
 #include "editors/ParameterRow.h"
 #include "model/catalogue/ModelerConfig.h"
+#include "model/catalogue/DeviceIds.h"
 #include "model/store/UserData.h"
+#include "model/store/UserDataJ7.h"
 
 #include <gtest/gtest.h>
 
@@ -20,30 +22,31 @@
 
 namespace dravon::test
 {
-// The R9 catalogue and an initialised UserData, both removed again afterwards.
-class R9StoreFixture : public ::testing::Test
+// The catalogue of one model and its initialised store, both removed again afterwards.
+template <typename Store, int deviceId>
+class ModelStoreFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         home = std::make_unique<TemporaryConfigHome>();
-        UserData::DeleteInstance();
+        Store::DeleteInstance();
         ModelerConfig::DeleteInstance();
         auto* catalogue = ModelerConfig::GetInstancePtr();
-        catalogue->setDeviceID (DeviceIdR9);
+        catalogue->setDeviceID (deviceId);
         ASSERT_TRUE (catalogue->init());
-        UserData::GetInstancePtr()->init();
+        Store::GetInstancePtr()->init();
     }
 
     void TearDown() override
     {
-        UserData::DeleteInstance();
+        Store::DeleteInstance();
         ModelerConfig::DeleteInstance();
         home.reset();
     }
 
-    static UserData& store() { return *UserData::GetInstancePtr(); }
-    static DeviceStateStore* storePointer() { return UserData::GetInstancePtr(); }
+    static Store& store() { return *Store::GetInstancePtr(); }
+    static DeviceStateStore* storePointer() { return Store::GetInstancePtr(); }
 
     static void setPresetByte (int index, int value)
     {
@@ -75,6 +78,10 @@ protected:
 private:
     std::unique_ptr<TemporaryConfigHome> home;
 };
+
+// The R9 catalogue and UserData; the J7 catalogue (the J line's) and UserDataJ7.
+using R9StoreFixture = ModelStoreFixture<UserData, DeviceIdR9>;
+using J7StoreFixture = ModelStoreFixture<UserDataJ7, DeviceIdJ7>;
 
 // Counts notifications of the row's controls: filling the row must tell no one.
 struct ControlNotificationCounter : ZavKnob::Listener, juce::Button::Listener, ZavPlistButton::Listener

@@ -27,6 +27,11 @@
 #              its focus colour
 #   scale_title   DRAVON_SIMULATE=R9: choose 150 % from the scale menu; the title row reaches the
 #              window's new right end and shows the USB icon there
+#   j7_chain_and_row  DRAVON_SIMULATE=J7, the amp setting EFX "Touch Wah" (on) and Mod "Phase 90"
+#              (bit 6 set: off): the Mod icon is grey and crossed by the signal line, the EFX and
+#              AMP icons coloured; with EFX selected three knobs (Type, Wow, Sense) stand on their
+#              backdrops at 215, 371, 527 and the Type knob's tip is a word; with Mod selected the
+#              lone Speed knob stands on its backdrop at 390
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
 
@@ -75,6 +80,10 @@ case "$case_name" in
     simulate|quit|editor|eq|menu_repaint|scale_title|tuner|presets|bluetooth|drumloop) env_vars+=(DRAVON_SIMULATE=R9) ;;
     editor_J7) env_vars+=(DRAVON_SIMULATE=J7) ;;
     editor_J4) env_vars+=(DRAVON_SIMULATE=J4) ;;
+    j7_chain_and_row)
+        # Once connected the amp sets EFX type 16 (on) with its Type at 2, and Mod type 6 switched off.
+        printf 'at 200 send B0 02 10\nat 250 send B0 11 02\nat 300 send B0 06 46\n' >"$workdir/script.txt"
+        env_vars+=(DRAVON_SIMULATE=J7 DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
     k1_editor) env_vars+=(DRAVON_SIMULATE=K1) ;;
     k3_editor) env_vars+=(DRAVON_SIMULATE=K3) ;;
     k5_editor) env_vars+=(DRAVON_SIMULATE=K5) ;;
@@ -218,6 +227,100 @@ gui_check_scale_title() {
     echo "title row at x 1420: $end; share of plain title colour around the icon: $plain"
     [ "$end" = "41484D" ] || { echo "the title row does not reach the right end"; return 1; }
     awk -v s="$plain" 'BEGIN { exit !(s < 0.95) }' || { echo "no USB icon at the right end"; return 1; }
+    return 0
+}
+
+# The J7 editor's places in window coordinates (the editor lies under the 33-pixel title row):
+# chain icons 52 x 70 at y 162, row knobs 72 x 73 centred at y 327 on backdrops 96 x 94.
+j_icon_left() { case "$1" in gate) echo 98 ;; efx) echo 181 ;; amp) echo 264 ;; mod) echo 430 ;; esac; }
+j_icon_crop() { convert "$artefacts/$1.png" -crop "52x70+$(j_icon_left "$2")+162" +repage "$workdir/icon.png"; }
+# Largest share of one pixel row of the icon in the colour of the line that crosses a bypassed icon.
+j_icon_line_share() {
+    j_icon_crop "$1" "$2"
+    convert "$workdir/icon.png" -fuzz 12% -fill "#FF0000" -opaque "#8CE4F0" -fuzz 0 -fill black +opaque "#FF0000" \
+            -fill white -opaque "#FF0000" -colorspace Gray -scale '1x70!' -format "%[fx:maxima]" info:
+}
+# Share of strongly coloured pixels of the icon.
+j_icon_colour_share() {
+    j_icon_crop "$1" "$2"
+    convert "$workdir/icon.png" -colorspace HSL -channel G -separate -threshold 50% -format "%[fx:mean]" info:
+}
+# Share of the pixels that differ by more than 6 % between two crops of the same size, each given
+# as <shot> <left> <top>; an optional rectangle "x0 y0 x1 y1" is left out of both.
+j_crop_difference() { # <w> <h> <shot1> <x1> <y1> <shot2> <x2> <y2> [mask]
+    local w=$1 h=$2 draw=() counted=$(($1 * $2))
+    if [ -n "${9:-}" ]; then
+        read -r mx0 my0 mx1 my1 <<<"$9"
+        draw=(-fill black -draw "rectangle $mx0,$my0 $mx1,$my1")
+        counted=$((counted - (mx1 - mx0 + 1) * (my1 - my0 + 1)))
+    fi
+    convert "$artefacts/$3.png" -crop "${w}x${h}+$4+$5" +repage "${draw[@]}" "$workdir/crop1.png"
+    convert "$artefacts/$6.png" -crop "${w}x${h}+$7+$8" +repage "${draw[@]}" "$workdir/crop2.png"
+    local differing
+    differing=$(compare -fuzz 6% -metric AE "$workdir/crop1.png" "$workdir/crop2.png" null: 2>&1)
+    awk -v d="$differing" -v n="$counted" 'BEGIN { printf "%.3f", d / n }'
+}
+# A knob centred at x in <shot>, like the reference knob of <reference> at <reference x>: the knob
+# itself (its pointer and lit arc may differ), and its backdrop around it.
+j_knob_difference() { j_crop_difference 72 73 "$1" $(($2 - 36)) 291 "$3" $(($4 - 36)) 291; }
+# The ring of the backdrop around the knob (the knob's own square left out).
+j_backdrop_difference() { j_crop_difference 96 94 "$1" $(($2 - 48)) 280 "$3" $(($4 - 48)) 280 "12 11 83 83"; }
+below() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0 < b + 0) }'; }
+
+gui_check_j7_chain_and_row() {
+    move_away() { DISPLAY="$display" xdotool mousemove --window "$window" 970 822; sleep 1.3; }
+    click_at() { DISPLAY="$display" xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.8; }
+    move_away
+    shot j7-chain-icons
+
+    # Bit 6 set: off, grey and crossed; clear: on, coloured.
+    local failed="" name line colour
+    for name in mod efx amp; do
+        line=$(j_icon_line_share j7-chain-icons "$name")
+        colour=$(j_icon_colour_share j7-chain-icons "$name")
+        echo "$name icon: line colour in a row $line, coloured share $colour"
+        if [ "$name" = mod ]; then
+            below 0.8 "$line" && below "$colour" 0.15 || failed="$failed $name"
+        else
+            below "$line" 0.3 && below 0.25 "$colour" || failed="$failed $name"
+        fi
+    done
+    [ -z "$failed" ] || { echo "icons showing the wrong on/off look:$failed"; return 1; }
+
+    # The amplifier's row is the reference: Gain at 59 with its backdrop.
+    click_at 207 197
+    move_away
+    shot j7-touch-wah
+    local x knob back
+    for x in 215 371 527; do
+        knob=$(j_knob_difference j7-touch-wah "$x" j7-chain-icons 59)
+        back=$(j_backdrop_difference j7-touch-wah "$x" j7-chain-icons 59)
+        echo "Touch Wah slot $x: knob differs in $knob, backdrop in $back of the pixels"
+        below "$knob" 0.2 && below "$back" 0.1 || failed="$failed $x"
+    done
+    [ -z "$failed" ] || { echo "no knob on its backdrop at:$failed"; return 1; }
+
+    # The Type knob's tip is a word (FULL), wider than the Wow knob's two digits.
+    tip_width() {
+        DISPLAY="$display" xdotool mousemove --window "$window" "$1" 327; sleep 0.5
+        shot "$2"
+        convert "$artefacts/j7-touch-wah.png" "$artefacts/$2.png" -crop 300x100+$(($1 - 150))+195 +repage \
+                -compose difference -composite -colorspace Gray -threshold 8% -trim -format "%w" info:
+        move_away
+    }
+    local typeTip wowTip
+    typeTip=$(tip_width 215 j7-touch-wah-type-tip)
+    wowTip=$(tip_width 371 j7-touch-wah-wow-tip)
+    echo "tip widths: Type $typeTip, Wow $wowTip"
+    [ "$typeTip" -gt $((wowTip + 8)) ] || { echo "the Type knob's tip is no wider than a number's"; return 1; }
+
+    click_at 456 197
+    move_away
+    shot j7-lone-knob
+    knob=$(j_knob_difference j7-lone-knob 390 j7-chain-icons 59)
+    back=$(j_backdrop_difference j7-lone-knob 390 j7-chain-icons 59)
+    echo "Phase 90 at 390: knob differs in $knob, backdrop in $back of the pixels"
+    below "$knob" 0.2 && below "$back" 0.1 || { echo "the lone knob does not stand on its backdrop"; return 1; }
     return 0
 }
 
@@ -371,7 +474,7 @@ case "$case_name" in
         echo "exit status $status"
         [ "$status" -eq 0 ] || { cat "$workdir/editor.log"; exit 1; }
         ;;
-    menu_repaint|scale_title)
+    menu_repaint|scale_title|j7_chain_and_row)
         connected=""
         for _ in $(seq 1 150); do
             sleep 0.2

@@ -329,8 +329,15 @@ def selector_switch(index):
 
 # ---------------------------------------------------------------- chain icons, banners, titles
 
+# The signal line that crosses a switched-off chain icon, at the height where the chain strip's
+# own line passes behind the icons.
+BYPASS_LINE = (0x8C, 0xE4, 0xF0, 255)
+BYPASS_LINE_TOP, BYPASS_LINE_BOTTOM = 53, 58
+
+
 def chain_icon(module, on):
-    """A small pedal: body in the module's colour while on (grey while off), lamp, name, footswitch."""
+    """A small pedal: body in the module's colour while on; while off grey, crossed from edge to
+    edge by a straight horizontal signal line (the signal passes it by). Lamp, name, footswitch."""
     colour, short, _long = MODULES[module]
 
     def draw(w, h, _state):
@@ -350,6 +357,8 @@ def chain_icon(module, on):
         image = supersampled(w, h, paint)
         centred_text(ImageDraw.Draw(image), (14, 40, w - 14, 74), short, WHITE if on else (0x9A, 0xA0, 0xA4, 255),
                      start=30)
+        if not on:
+            ImageDraw.Draw(image).rectangle((0, BYPASS_LINE_TOP, w - 1, BYPASS_LINE_BOTTOM), fill=BYPASS_LINE)
         return image
     return draw
 

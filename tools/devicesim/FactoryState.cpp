@@ -9,6 +9,8 @@ namespace dravon::sim
 {
 namespace
 {
+// The recipes write a module that plays with bit 6 set, as models R6 and R9 read it; a model that
+// reads a set bit as "off" gets every module byte with that bit turned over.
 constexpr std::uint8_t moduleOn = 0x40;
 
 struct PresetRecipe
@@ -60,7 +62,8 @@ Preset makePreset (const PresetRecipe& recipe, int slot, const ModelTraits& mode
 {
     Preset p {};
     for (int m = 0; m < 9; ++m)
-        p[static_cast<std::size_t> (m + 1)] = recipe.modules[m];
+        p[static_cast<std::size_t> (m + 1)] =
+            static_cast<std::uint8_t> (model.setBitMeansModuleOff ? recipe.modules[m] ^ moduleOn : recipe.modules[m]);
     if (model.kLine)
         p[9] = 0; // no IR module
     if (model.chainHasSendReturn)

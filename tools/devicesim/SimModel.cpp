@@ -11,7 +11,7 @@ namespace
 // speaker EQ, loop write, aux EQ write, chain write, controllers 71/72, Comp and EQ modules;
 // state at reply bytes 6..11; first noise gate state byte and count; tuner controllers;
 // firmware text, number, device name; K line, module query, Send/Return in the chain, framing,
-// answers the second-framing inquiry.
+// answers the second-framing inquiry; then, where it is so, bit 6 of a module byte set = off.
 const ModelTraits table[] = {
     { ModelCode::R6, "R6", "ZAV QPX-R6", 1, 7, 6, 124, true, true, true, true, false, true,
       { 0, 2, 3, 4, 5, 1 }, 3, 3, { 11, 12, 71, 72 }, "V1.2.0", 12, "DRAVONR6",
@@ -21,10 +21,10 @@ const ModelTraits table[] = {
       false, false, false, Framing::first, false },
     { ModelCode::J4, "J4", "ZAV QTA-J4", 3, 7, 5, 116, false, false, false, false, true, false,
       { 0, 1, 2, 3, 4, -1 }, 2, 3, { 112, 113, 114, 115 }, "V1.1.0", 11, "DRAVONJ4",
-      false, false, false, Framing::first, false },
+      false, false, false, Framing::first, false, true },
     { ModelCode::J7, "J7", "ZAV QTA-J7", 4, 7, 6, 116, false, true, true, false, true, false,
       { 0, 1, 2, 3, 4, 5 }, 2, 4, { 112, 113, 114, 115 }, "V1.3.0", 13, "DRAVONJ7",
-      false, false, false, Framing::first, false },
+      false, false, false, Framing::first, false, true },
     { ModelCode::K1, "K1", "ZAV QTA-K1", 5, 21, 5, 116, false, true, true, true, true, true,
       { 0, 1, 2, 3, 4, -1 }, 2, 3, { 112, 113, 114, 115 }, "V1.0.0", 10, "DRAVONK1",
       true, false, false, Framing::first, false },

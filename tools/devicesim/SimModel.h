@@ -73,6 +73,10 @@ struct ModelTraits
     // Answers the second-framing inquiry F0 00 21 7A 00 F7: with the 46-byte version reply when
     // it speaks the second framing, otherwise with a 6-byte message (K5 in the first framing).
     bool answersSecondInquiry;
+
+    // Bit 6 of a module byte set means the module is off (bypassed); clear, on. Models R6 and R9
+    // read it the other way round.
+    bool setBitMeansModuleOff = false;
 };
 
 // Every model code the editor knows, simulated or not.
