@@ -66,6 +66,21 @@ TEST (FactoryState, ModuleBytesMeanOnAndOffAsTheirLineDoes)
         }
         EXPECT_EQ (j.factoryPresets, j.stored);
     }
+
+    // The K line reads the bit as the J line does; it has no IR module, and the K5's Send/Return
+    // starts switched off.
+    for (auto code : { ModelCode::K1, ModelCode::K3, ModelCode::K5, ModelCode::K5_V1 })
+    {
+        const auto& model = traitsOf (code);
+        const auto k = makeFactoryState (model, true);
+        SCOPED_TRACE (model.codeText);
+        const auto& p = k.stored[0];
+        EXPECT_EQ (p[3] & 0x40, 0);
+        for (int m : { 2, 3, 5, 6, 7, 8 })
+            EXPECT_EQ (p[(size_t) m], r9.stored[0][(size_t) m] ^ 0x40) << "module " << m;
+        if (model.chainHasSendReturn)
+            EXPECT_NE (p[10] & 0x40, 0);
+    }
 }
 
 TEST (FactoryState, UserIRsHaveNamesAndDecayingSamples)

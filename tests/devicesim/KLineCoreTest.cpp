@@ -319,7 +319,7 @@ TEST (KFactoryState, TheKLineKeepsTwentyOnePresetsWithoutIR)
         for (const auto& p : s.stored)
         {
             EXPECT_EQ (p[9], 0); // no IR module
-            EXPECT_EQ (p[10], model.chainHasSendReturn ? 1 : 0);
+            EXPECT_EQ (p[10], model.chainHasSendReturn ? 0x41 : 0); // the K5's Send/Return, off
             EXPECT_NE (p[1], 0); // Comp and EQ are K modules
             EXPECT_NE (p[4], 0);
         }

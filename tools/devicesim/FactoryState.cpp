@@ -67,7 +67,7 @@ Preset makePreset (const PresetRecipe& recipe, int slot, const ModelTraits& mode
     if (model.kLine)
         p[9] = 0; // no IR module
     if (model.chainHasSendReturn)
-        p[10] = 1; // the K5's Send/Return, off
+        p[10] = static_cast<std::uint8_t> (model.setBitMeansModuleOff ? 1 | moduleOn : 1); // the K5's Send/Return, off
     if (! model.hasCompAndEQModules)
     {
         p[1] = 0; // the J line has no Comp and no EQ module

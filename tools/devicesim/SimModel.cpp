@@ -27,16 +27,16 @@ const ModelTraits table[] = {
       false, false, false, Framing::first, false, true },
     { ModelCode::K1, "K1", "ZAV QTA-K1", 5, 21, 5, 116, false, true, true, true, true, true,
       { 0, 1, 2, 3, 4, -1 }, 2, 3, { 112, 113, 114, 115 }, "V1.0.0", 10, "DRAVONK1",
-      true, false, false, Framing::first, false },
+      true, false, false, Framing::first, false, true },
     { ModelCode::K3, "K3", "ZAV QTA-K3", 6, 21, 5, 116, false, true, true, true, true, true,
       { 0, 1, 2, 3, 4, -1 }, 2, 3, { 112, 113, 114, 115 }, "V1.0.0", 10, "DRAVONK3",
-      true, true, false, Framing::first, false },
+      true, true, false, Framing::first, false, true },
     { ModelCode::K5, "K5", "ZAV QTA-K5", 7, 21, 5, 116, false, true, true, true, true, true,
       { 0, 1, 2, 3, 4, -1 }, 2, 3, { 112, 113, 114, 115 }, "V2.0.0", 20, "DRAVONK5",
-      true, true, true, Framing::second, true },
+      true, true, true, Framing::second, true, true },
     { ModelCode::K5_V1, "K5_V1", "ZAV QTA-K5", 7, 21, 5, 116, false, true, true, true, true, true,
       { 0, 1, 2, 3, 4, -1 }, 2, 3, { 112, 113, 114, 115 }, "V1.0.0", 10, "DRAVONK5",
-      true, true, true, Framing::first, true },
+      true, true, true, Framing::first, true, true },
 };
 } // namespace
 
