@@ -48,11 +48,7 @@ protected:
         // Tuner off, mode 2, A4 index 12, muted.
         amp->withState ([] (sim::AmpState& s) { s.tuner = { 0, 2, 12, 1 }; return 0; });
 
-        juce::ZAV_MIDI_IO::_TimerDelayParams delays;
-        delays.pollInterval = 5;
-        delays.pollStartDelay = 0;
-        delays.pollWindow = 60000;
-        ZAV_MIDI_IO_Manager::sharedMidiIO = std::make_unique<juce::ZAV_MIDI_IO> (delays);
+        makeFastPollingLink();
         window = std::make_unique<StandaloneFilterWindow> ("DRAVONEDITOR", juce::Colours::black);
         ASSERT_TRUE (pumpUntil ([this] { return window->isConnected() && isQuiet(); }, 15000));
     }
