@@ -139,14 +139,6 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
 
 StandaloneFilterWindow::~StandaloneFilterWindow()
 {
-    // Stop MIDI input and drop the queued requests first, so that no incoming message or queued
-    // reply check reaches an object deleted below.
-    if (auto* link = ZAV_MIDI_IO_Manager::sharedMidiIO.get())
-    {
-        link->stopInput();
-        link->removeAllMsgInList();
-    }
-
     clearContentComponent();
     contentHolder.reset();
     closeButton.reset();
@@ -159,6 +151,15 @@ StandaloneFilterWindow::~StandaloneFilterWindow()
     scaleLabel.reset();
     magnifier.reset();
     mainWindow.reset(); // and the editor with it
+
+    // MIDI input stops first, so that no incoming message or reply check reaches an object
+    // deleted below. The frames the editor's panels queued as they went (the tuner switches
+    // itself off) then go out to the amp, and nothing is left queued.
+    if (auto* link = ZAV_MIDI_IO_Manager::sharedMidiIO.get())
+    {
+        link->stopInput();
+        link->sendUnsentMessagesAndClear();
+    }
 
     // The process-wide objects, protocol objects first.
     ZavMidiTransmission::DeleteInstance();

@@ -152,6 +152,11 @@ void ZavProtocolEngine::completePresetLoad (int slot)
 
     if (view != nullptr)
         view->presetTransferred();
+
+    // No record follows: the amp stays on the slot just written (the acknowledgement selected
+    // it), so the screen shows that preset, as after a single import.
+    if (importIndex < 0)
+        juce::ZavMessageManager::postNotification (NotifyPresetChanged, nullptr, 0);
 }
 
 int ZavProtocolEngine::sendSavePresetCheck (const juce::MidiMessage& m, const SendData* request)

@@ -36,6 +36,11 @@ constexpr int irFirstValueSlot = 3;
 constexpr int moduleByteSlots = 11;      // slots 0..10 address preset bytes 0..10
 constexpr int extraSlots[] = { 71, 72 }; // preset bytes 82, 83 where the model has them
 constexpr int extraBytes[] = { 82, 83 };
+
+// The patch level the amp reports (or a control bound to its slot sets) is kept in the preset on
+// every model, so that a refresh shows it and Save writes it back instead of the old level.
+constexpr int patchLevelSlot = 73;
+constexpr int patchLevelByte = 84;
 } // namespace
 
 DeviceStateStore::DeviceStateStore (const StoreTraits& t) : traits (t) {}
@@ -181,6 +186,9 @@ void DeviceStateStore::setCurrentPresetMidiCCValue (unsigned char cc, unsigned c
         for (int i = 0; i < 2; ++i)
             if (midiCCTable[extraSlots[i]] == cc)
                 currentPresetData[extraBytes[i]] = value;
+
+    if (midiCCTable[patchLevelSlot] == cc)
+        currentPresetData[patchLevelByte] = value;
 }
 
 int DeviceStateStore::getCurrentPresetMidiCCValue (unsigned char cc) const

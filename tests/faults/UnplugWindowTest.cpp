@@ -24,12 +24,7 @@ protected:
         home = std::make_unique<TemporaryConfigHome>();
         amp = std::make_unique<sim::SimulatedAmp> (MidiPorts::useVirtualCable(), sim::ModelCode::J7);
 
-        // The window's own link, polling often so the test runs quickly.
-        juce::ZAV_MIDI_IO::_TimerDelayParams delays;
-        delays.pollInterval = 5;
-        delays.pollStartDelay = 0;
-        delays.pollWindow = 60000;
-        ZAV_MIDI_IO_Manager::sharedMidiIO = std::make_unique<juce::ZAV_MIDI_IO> (delays);
+        makeFastPollingLink(); // the window's own link, so the test runs quickly
         window = std::make_unique<StandaloneFilterWindow> ("DRAVONEDITOR", juce::Colours::black);
     }
 

@@ -281,6 +281,30 @@ TEST_F (LinkTest, DisconnectingTheOutputEmptiesTheQueueAndAnnounces)
     EXPECT_EQ (changes.get(), (std::vector<std::pair<int, int>> { { 0, 0 }, { 0, 1 }, { 0, 1 } }));
 }
 
+TEST_F (LinkTest, ShutDownSendsWhatWaitsUnsentOnceWithoutWaitingForReplies)
+{
+    auto& device = plug ("ZAV QTA-J7", "ZAV QTA-J7");
+    makeLink();
+    connect (device);
+
+    // A request that is never answered holds the head; behind it wait changes and a write.
+    link->addOutputMessageFromData (request.data(), (int) request.size(), acceptReply, {}, false, 60000);
+    ASSERT_TRUE (device.waitForCount (1));
+    link->addControllerEvent (7, 0x10);
+    link->addControllerEvent (7, 0x20);
+    link->addProgramChange (sentinel[1]);
+    const Bytes write { 0xF0, 0x43, 0x58, 0x70, 0x6F, 0x01, 0x00, 0x02, 0x0C, 0x01, 0x00, 0x00, 0x00, 0x00, 0xF7 };
+    link->addOutputMessageFromData (write.data(), (int) write.size(), acceptReply, {}, false, 60000);
+
+    link->stopInput();
+    link->sendUnsentMessagesAndClear();
+    EXPECT_EQ (link->getNumQueuedMessages(), 0);
+
+    // The request already went out and is not sent again; the rest goes out once, merged as usual.
+    ASSERT_TRUE (device.waitForCount (4));
+    EXPECT_EQ (device.receivedMessages(), (std::vector<Bytes> { request, { 0xB0, 7, 0x20 }, sentinel, write }));
+}
+
 TEST_F (LinkTest, LinkListenerRemovingItselfDuringDeliverySkipsNoOther)
 {
     auto& device = plug ("ZAV QTA-J7", "ZAV QTA-J7");

@@ -4,6 +4,11 @@
 #include "tests/protocol/ProtocolTestModels.h"
 #include "tests/support/MessagePump.h"
 
+#include "controls/ZavFaderComponent.h"
+#include "controls/ZavToggle.h"
+#include "editors/PresetButtonBank.h"
+#include "editors/SignalChainEditor.h"
+#include "ui/CommonCode.h"
 #include "protocol/ZavPresetFile.h"
 
 using namespace dravon;
@@ -209,6 +214,60 @@ TEST_P (PresetFiles, EachImportSendsItsOwnFileWhateverCameBefore)
 }
 
 INSTANTIATE_TEST_SUITE_P (Models, PresetFiles, ::testing::Values (sim::ModelCode::J7, sim::ModelCode::R9),
+                          [] (const auto& info) { return std::string (nameOf (info.param)); });
+
+// Every acknowledged preset write selects its slot on the amp, so when the chain ends the amp is
+// on the slot of the last record: the screen shows that preset, not the one it showed before.
+class AllPresetsImportEnd : public PresetFiles
+{
+protected:
+    // The button of the preset on screen wears one of the "Open" pictures; the others "Close" ones.
+    static bool showsAsCurrent (const SignalChainEditor& screen, int k)
+    {
+        const auto picture = screen.presetButtonToggles[(size_t) k]->getOffImage();
+        using Picture = PresetButtonBank::Picture;
+        return picture == CommonCode::getImageFromMemory (PresetButtonBank::pictureName (k, Picture::openChoose))
+            || picture == CommonCode::getImageFromMemory (PresetButtonBank::pictureName (k, Picture::open));
+    }
+};
+
+TEST_P (AllPresetsImportEnd, ShowsThePresetTheAmpIsOn)
+{
+    connect (GetParam());
+    auto* screen = dynamic_cast<SignalChainEditor*> (editor->window().getMainComponent());
+    ASSERT_NE (screen, nullptr);
+    editor->amp().sendProgramChange (0);
+    ASSERT_TRUE (editor->settle());
+    ASSERT_TRUE (showsAsCurrent (*screen, 0));
+
+    // Records 0 to 6 for slots 0 to 6, each with a patch level (preset byte 84) of its own.
+    auto data = exportAll();
+    auto* bytes = static_cast<juce::uint8*> (data.getData());
+    for (int i = 0; i < 7; ++i)
+    {
+        bytes[i * Layout::recordBytes + Layout::presetOffset + 84] = (juce::uint8) (10 + i);
+        protocol::writeU32 (bytes + i * Layout::recordBytes + Layout::irFlagOffset, 0);
+    }
+    auto file = folder.getChildFile ("import.bin");
+    ASSERT_TRUE (file.replaceWithData (data.getData(), data.getSize()));
+
+    EXPECT_TRUE (protocol->importAllPresetList (file).wasOk());
+    ASSERT_TRUE (pumpUntil ([this] { return protocol->importIndex == -1; }, 10000));
+    ASSERT_TRUE (editor->settle());
+
+    // The last acknowledgement selected slot 6 on the amp (program change C0 06).
+    const auto sent = editor->sentByEditor();
+    ASSERT_FALSE (sent.empty());
+    EXPECT_EQ (sent.back(), (Bytes { 0xC0, 0x06 }));
+    EXPECT_EQ (editor->amp().stateSnapshot().deviceState[0], 6);
+
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ (showsAsCurrent (*screen, i), i == 6) << i;
+    EXPECT_EQ (screen->patchLevelFader->getValue(), 16.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P (Models, AllPresetsImportEnd,
+                          ::testing::Values (sim::ModelCode::J7, sim::ModelCode::J4, sim::ModelCode::R6, sim::ModelCode::R9),
                           [] (const auto& info) { return std::string (nameOf (info.param)); });
 
 TEST_F (PresetFiles, FileNamesPerModel)

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P (Cases, SetCurrentPresetMidiCCValue, ::testing::Values 
     SetCase { Model::J7, 3, 0xBF, 30, 9, 34, -1 },                     // AMP type 191: no row
     SetCase { Model::J7, 1, 1, 5, 0x41, 5, -1 },                       // module byte: no memory
     SetCase { Model::J7, 1, 1, 71, 5, 82, -1 },
-    SetCase { Model::J7, 1, 1, 73, 5, -1, -1 },                        // patch level slot: not served
+    SetCase { Model::J7, 1, 1, 73, 5, 84, -1 },                        // patch level, kept on every model
     SetCase { Model::J7, 1, 1, 11, 5, -1, -1 },                        // unused slot
     SetCase { Model::J4, 1, 1, 71, 5, 82, -1 },
     SetCase { Model::J4, 4, 3, 42, 60, 47, 410 + 2 * 13 + 1 + 11 },    // EQ type 3, param 12
@@ -89,7 +89,12 @@ INSTANTIATE_TEST_SUITE_P (Cases, SetCurrentPresetMidiCCValue, ::testing::Values 
     SetCase { Model::R6R9, 4, 4, 31, 5, 36, -1 },                      // EQ type 4: no row
     SetCase { Model::K1, 1, 1, 5, 0x41, 5, -1 },
     SetCase { Model::K3, 1, 1, 72, 8, 83, -1 },
-    SetCase { Model::K5, 1, 1, 70, 8, 80, -1 }),
+    SetCase { Model::K5, 1, 1, 70, 8, 80, -1 },
+    SetCase { Model::J4, 1, 1, 73, 30, 84, -1 },
+    SetCase { Model::R6R9, 1, 1, 73, 30, 84, -1 },
+    SetCase { Model::K1, 1, 1, 73, 30, 84, -1 },
+    SetCase { Model::K3, 1, 1, 73, 30, 84, -1 },
+    SetCase { Model::K5, 1, 1, 73, 30, 84, -1 }),
     [] (const auto& p) { return std::string (modelName (p.param.model)) + "_case" + std::to_string (p.index); });
 
 struct GetCase

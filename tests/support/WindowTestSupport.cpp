@@ -4,6 +4,7 @@
 #include "ui/LanguageManager.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <zav_link/zav_link.h>
 
 #include <dlfcn.h>
 
@@ -31,5 +32,14 @@ bool openWindowTestDisplay()
     juce::ignoreUnused (juce::Desktop::getInstance().getDisplays()); // opens the X display
     installQuietXErrorHandler();
     return true;
+}
+
+void makeFastPollingLink()
+{
+    juce::ZAV_MIDI_IO::_TimerDelayParams delays;
+    delays.pollInterval = 5;
+    delays.pollStartDelay = 0;
+    delays.pollWindow = 60000;
+    ZAV_MIDI_IO_Manager::sharedMidiIO = std::make_unique<juce::ZAV_MIDI_IO> (delays);
 }
 } // namespace dravon::test

@@ -133,6 +133,12 @@ public:
     void removeAllMsgInList();
     int getNumQueuedMessages() const;
 
+    /** Shut-down: every queued message that has not gone out yet is sent once, in order and a few
+        milliseconds apart, without waiting for any reply; then the queue is empty. A message that
+        was sent already (a request still waiting for its answer) is not sent again. Returns at
+        once when the output is closed, and never waits for the device. */
+    void sendUnsentMessagesAndClear();
+
     // Holds the queue for its lifetime: the entries added meanwhile go out in the order added,
     // with nothing another thread adds (a reply's follow-up request) between them. Nothing is
     // sent and no reply is matched until it ends, so keep it to a burst of additions.

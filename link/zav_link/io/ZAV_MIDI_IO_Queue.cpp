@@ -117,6 +117,33 @@ void ZAV_MIDI_IO::removeAllMsgInList()
     msgList.clear();
 }
 
+void ZAV_MIDI_IO::sendUnsentMessagesAndClear()
+{
+    // The pace of control changes: the device takes the last frames as it takes any others.
+    constexpr int paceMs = 5;
+
+    const ScopedLock sl (msgListLock);
+    bool first = true;
+    while (! msgList.isEmpty())
+    {
+        mergeControlChangesAtHead();
+        std::unique_ptr<SendData> head (msgList.removeAndReturn (0));
+        if (head == nullptr || head->timesSent > 0 || ! isOutputOpen())
+            continue;
+
+        if (! first)
+            Thread::sleep (paceMs);
+        first = false;
+
+        if (head->beforeSendCallback)
+            head->beforeSendCallback (head.get());
+
+        const ScopedLock ol (outputLock);
+        if (midiOutput != nullptr)
+            midiOutput->sendMessageNow (head->midiMessage);
+    }
+}
+
 //==============================================================================
 void ZAV_MIDI_IO::mergeControlChangesAtHead()
 {
