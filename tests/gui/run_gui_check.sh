@@ -262,6 +262,23 @@ await_colour() { # await_colour <shot> <x> <y> is|isnt <colour>
     return 1
 }
 
+# Clicks the editor's button at x, y and waits for its panel's grey box at box x, box y.
+open_panel() { # open_panel <shot> <x> <y> <box x> <box y>
+    DISPLAY="$display" xdotool mousemove --window "$window" "$2" "$3" click 1
+    await_colour "$1" "$4" "$5" is 757575 || { echo "no panel after a click at $2, $3"; return 1; }
+}
+
+# Waits (up to 10 s) for a shown window named after <pattern> other than <known>; prints its id.
+await_other_window() { # await_other_window <pattern> <known window>
+    local found
+    for _ in $(seq 1 40); do
+        sleep 0.25
+        found=$(DISPLAY="$display" xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$2" | head -1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+    done
+    return 1
+}
+
 # Whether a caption shows glyphs rather than boxes. A face draws one and the same box for every
 # character it lacks, so a caption of boxes repeats itself: shifted sideways by one box (up to
 # 1.2 times the text's height), its brightness above the ground correlates with itself almost
@@ -354,6 +371,11 @@ first_scale_ticks_plain() { # first_scale_ticks_plain <shot>
 sleep 0.5
 size=$(geometry)
 echo "window $window geometry $size"
+
+# These checks start from the connected editor.
+case "$case_name" in
+    *_zh_CN|*_zh_TW|drum_style_menu) await_editor "$case_name-editor" || exit 1 ;;
+esac
 
 case "$case_name" in
     overlay|zh_CN|zh_TW)
@@ -565,7 +587,6 @@ case "$case_name" in
         [ "$before" != "$veiled" ] || { echo "the editor is not veiled"; exit 1; }
         ;;
     k1_editor_zh_CN|k1_editor_zh_TW)
-        await_editor "$case_name" || exit 1
         shot "$case_name"
         # The captions' bounds in the editor, which lies below the 33-pixel title row.
         failed=0
@@ -575,14 +596,12 @@ case "$case_name" in
         exit $failed
         ;;
     r9_panels_zh_CN|r9_panels_zh_TW)
-        await_editor "$case_name-editor" || exit 1
         failed=0
         # The panels' buttons in the editor's top row; the panel's grey box; the first band's
         # caption under its fader.
         for panel in bluetooth:836 speaker:788; do
             name=$case_name-${panel%%:*}
-            DISPLAY="$display" xdotool mousemove --window "$window" "${panel##*:}" 63 click 1
-            await_colour "$name" 80 573 is 757575 || { echo "no ${panel%%:*} panel"; exit 1; }
+            open_panel "$name" "${panel##*:}" 63 80 573 || exit 1
             sleep 0.5
             shot "$name"
             caption_shows_glyphs "$name" 59x18+124+540 "$name-vol" || failed=1
@@ -592,10 +611,8 @@ case "$case_name" in
         exit $failed
         ;;
     drum_style_menu)
-        await_editor drum-style-editor || exit 1
         # The drum button; once the panel's grey box shows, the style name at the top of the panel.
-        DISPLAY="$display" xdotool mousemove --window "$window" 884 63 click 1
-        await_colour drum-style-panel 940 273 is 757575 || { echo "no drum and loop panel"; exit 1; }
+        open_panel drum-style-panel 884 63 940 273 || exit 1
         DISPLAY="$display" xdotool mousemove --window "$window" 760 55 click 1
         menu=$(wait_for_menu) || { echo "the style menu did not open"; exit 1; }
         sleep 0.3
@@ -605,13 +622,7 @@ case "$case_name" in
         failed=0
         for genre in 9:reggae 10:elec; do
             DISPLAY="$display" xdotool mousemove $((mx + mw / 2)) $((my + 2 + row * ${genre%%:*} - row / 2))
-            sub=""
-            for _ in $(seq 1 40); do
-                sleep 0.25
-                sub=$(DISPLAY="$display" xdotool search --onlyvisible --name "^menu$" 2>/dev/null | grep -vx "$menu" | head -1)
-                [ -n "$sub" ] && break
-            done
-            [ -n "$sub" ] || { echo "no submenu for ${genre##*:}"; exit 1; }
+            sub=$(await_other_window "^menu$" "$menu") || { echo "no submenu for ${genre##*:}"; exit 1; }
             sleep 0.3
             DISPLAY="$display" import -window "$menu" "$artefacts/drum-genres-${genre##*:}.png"
             DISPLAY="$display" import -window "$sub" "$artefacts/drum-${genre##*:}.png"
@@ -621,20 +632,12 @@ case "$case_name" in
         exit $failed
         ;;
     export_chooser_zh_CN)
-        await_editor export-chooser-editor || exit 1
         # The export button, then the first row and the panel's own export button.
-        DISPLAY="$display" xdotool mousemove --window "$window" 755 194 click 1
-        await_colour export-chooser-panel 350 593 is 757575 || { echo "no export panel"; exit 1; }
+        open_panel export-chooser-panel 755 194 350 593 || exit 1
         DISPLAY="$display" xdotool mousemove --window "$window" 450 325 click 1
         sleep 0.3
         DISPLAY="$display" xdotool mousemove --window "$window" 598 279 click 1
-        dialog=""
-        for _ in $(seq 1 40); do
-            sleep 0.25
-            dialog=$(DISPLAY="$display" xdotool search --onlyvisible --name "." 2>/dev/null | grep -vx "$window" | head -1)
-            [ -n "$dialog" ] && break
-        done
-        [ -n "$dialog" ] || { echo "no folder dialog"; exit 1; }
+        dialog=$(await_other_window "." "$window") || { echo "no folder dialog"; exit 1; }
         sleep 1
         DISPLAY="$display" import -window "$dialog" "$artefacts/export-chooser-zh_CN.png"
         title=$(DISPLAY="$display" xdotool getwindowname "$dialog")
