@@ -26,6 +26,32 @@ void ZavCustomMenu::LookAndFeelLocal::setFont (juce::Font plain, juce::Font bold
     tickedItemFont.setHeight (limitHeight ((float) size));
 }
 
+juce::Font ZavCustomMenu::LookAndFeelLocal::defaultFaceFont() const
+{
+    return juce::Font (juce::Font::getDefaultSansSerifFontName(), limitHeight ((float) fontHeight), juce::Font::plain);
+}
+
+void ZavCustomMenu::LookAndFeelLocal::getIdealPopupMenuItemSize (const juce::String& text, bool isSeparator,
+                                                                 int standardMenuItemHeight, int& idealWidth,
+                                                                 int& idealHeight)
+{
+    juce::LookAndFeel_V2::getIdealPopupMenuItemSize (text, isSeparator, standardMenuItemHeight, idealWidth, idealHeight);
+    if (isSeparator)
+        return;
+
+    // The fonts drawPopupMenuItem may draw this text in, at the height it fits them to.
+    juce::Array<juce::Font> fonts { itemFont, tickedItemFont };
+    if ((int) text.getNumBytesAsUTF8() != text.length())
+        fonts = { defaultFaceFont() };
+    float textWidth = 0.0f;
+    for (auto font : fonts)
+    {
+        font.setHeight (limitHeight (juce::jmin (font.getHeight(), (float) idealHeight / 1.3f)));
+        textWidth = juce::jmax (textWidth, font.getStringWidthFloat (text));
+    }
+    idealWidth = (int) std::ceil (textWidth) + idealHeight * 2;
+}
+
 void ZavCustomMenu::LookAndFeelLocal::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
     g.setColour (findColour (juce::PopupMenu::backgroundColourId));
@@ -67,7 +93,7 @@ void ZavCustomMenu::LookAndFeelLocal::drawPopupMenuItem (juce::Graphics& g, cons
     // Latin faces have no Chinese glyphs: switch to the default (CJK-capable) face for good.
     if ((int) text.getNumBytesAsUTF8() != text.length())
     {
-        itemFont = juce::Font (juce::Font::getDefaultSansSerifFontName(), limitHeight ((float) fontHeight), juce::Font::plain);
+        itemFont = defaultFaceFont();
         tickedItemFont = itemFont;
     }
 

@@ -21,6 +21,11 @@ public:
         int getCornerSize() const noexcept { return cornerSize; }
         void setCornerSize (int newCornerSize) noexcept { cornerSize = newCornerSize; }
 
+        // The framework's size, but measured in the font the item's text is drawn with rather
+        // than the 17-point default, so that the longest text is drawn whole, clear of the
+        // submenu arrow.
+        void getIdealPopupMenuItemSize (const juce::String& text, bool isSeparator, int standardMenuItemHeight,
+                                        int& idealWidth, int& idealHeight) override;
         void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
         void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator,
                                 bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
@@ -28,6 +33,9 @@ public:
                                 const juce::Drawable* icon, const juce::Colour* textColour) override;
 
     private:
+        // The fallback for text outside ASCII, which the Latin faces do not cover.
+        juce::Font defaultFaceFont() const;
+
         juce::Font itemFont;
         juce::Font tickedItemFont;
         int fontHeight = 12;

@@ -131,7 +131,7 @@ juce::Result ZavProtocolEngine::importPreset (int slot, juce::File& file)
 
     const auto limits = getPresetFileLimits();
     if (! juce::isPositiveAndBelow (slot, limits.presetCount))
-        return refusePresetImport (juce::Result::fail ("There is no preset " + juce::String (slot + 1) + "."));
+        return refusePresetImport (juce::Result::fail (presetFileText ("There is no preset %1.", { juce::String (slot + 1) })));
 
     juce::MemoryBlock data;
     auto result = readWholeFile (file, Layout::recordBytes, data);

@@ -6,7 +6,9 @@ namespace dravon
 {
 // The four typefaces compiled into the program: a Latin family (regular and bold) for English and
 // a CJK family (regular and bold, cut down to the characters the interface uses) for Chinese.
-// Each is made from its embedded font file once, on first use, and shared after that.
+// Each is made from its embedded font file once, on first use, and shared after that. The Latin
+// faces draw the characters they lack in the CJK face of the same weight, so that a translated
+// text shown in a Latin font never turns into boxes.
 namespace EmbeddedFonts
 {
     // Family and style names as written inside the embedded files; fonts created by these names

@@ -73,6 +73,7 @@ const EQPanelLayout& EQPanelLayout::r6r9()
         l.labels = { 0.6575f, 0.03f };
         l.highPass = { 0.5352f, 0.1901f, 0, true };
         l.reset = { 0.3021f, 0.0469f };
+        l.firstScalePicture = "UI_EQ_Scale_Wide_Ticks_png";
         return l;
     }();
     return layout;

@@ -7,8 +7,8 @@
 /*  Where the EQ parameter panel puts its children, as fractions of its own size. The horizontal
     places are the same on every model; the R6/R9 panel (built 980 x 768) and the K-line panel
     (built 980 x 440) differ only in their vertical spans, where the K panel keeps a few heights
-    in pixels. Every product is taken in single precision and rounded to the nearest integer,
-    halves to even.
+    in pixels (and in the picture of the first band's scale). Every product is taken in single
+    precision and rounded to the nearest integer, halves to even.
 */
 struct EQPanelLayout
 {
@@ -35,6 +35,8 @@ struct EQPanelLayout
     Span labels;
     Span highPass;
     Span reset;
+    // Band 0's labelled scale: the K panel's ticks are a dot and a dash, the R6/R9 panel's dashes.
+    const char* firstScalePicture = "UI_EQ_Scale_Wide_png";
 
     // The K1/K3/K5 panel and the R6/R9 panel.
     static const EQPanelLayout& kLine();

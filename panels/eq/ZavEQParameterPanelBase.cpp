@@ -69,7 +69,7 @@ ZavEQParameterPanelBase::ZavEQParameterPanelBase (const EQPanelLayout& l, StoreG
     for (auto& label : bandLabels)
         label->setFont (fontPlain);
 
-    scaleImages[0]->setImage (picture ("UI_EQ_Scale_Wide_png"));
+    scaleImages[0]->setImage (picture (layout.firstScalePicture));
     for (int i = 1; i < bandCount; ++i)
         scaleImages[(size_t) i]->setImage (picture ("UI_EQ_Scale_Narrow_png"));
 

@@ -199,6 +199,7 @@ const SettingPanelConfig& configJ4()
     {
         auto c = tallPanel (20.0f, 16.0f, 0.8f, jLines(), { 454, 372, 326, 177 });
         c.hasResendButton = true;
+        c.dryWetHintTranslated = true;
         c.layout = tallLayout ({
             { Child::frame, 0.5f }, { Child::reampToggle, 0.5977f }, { Child::normalToggle, 0.5013f },
             { Child::dryOutToggle, 0.6719f }, { Child::titleLabel, 0.1159f }, { Child::routingModeLabel, 0.4544f },

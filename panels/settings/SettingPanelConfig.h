@@ -71,6 +71,9 @@ struct SettingPanelConfig
     bool hasResendButton = false;   // an invisible button left of the panel that sends the block again
     bool hasListButton = false;     // opens the MIDI controller list (R6/R9)
     bool hasCabSimAndSticky = false; // K line
+    // J4: the dry/wet hint in the interface language, shown when the pointer enters the knob too
+    // (elsewhere it is the English text, shown only while the knob changes).
+    bool dryWetHintTranslated = false;
 
     // K line: the routing picture is stacked right above the frame and placed by the layout;
     // elsewhere it is the topmost child at fixed bounds.

@@ -57,7 +57,7 @@ public:
 
     void handleNotification (int id, void* data, int size) override;
     void zavKnobValueChanged (ZavKnob*) override;
-    void zavKnobMouseEnter (ZavKnob*) override {}
+    void zavKnobMouseEnter (ZavKnob*) override;
     void volumeValueChanged (ZavSettingVolumeComponent*) override;
     void timerCallback() override;
     void buttonClicked (juce::Button*) override;
@@ -111,6 +111,7 @@ private:
     void sendStickyBlock();
     void sendQueued();
     void chooseRouting (int mode, bool loopbackAllowed);
+    void showDryWetHint (int value);
     void openControllerList();
     static bool linkIsOpen();
 

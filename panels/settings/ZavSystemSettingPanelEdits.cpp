@@ -140,8 +140,22 @@ void ZavSystemSettingPanel::zavKnobValueChanged (ZavKnob* knob)
 
     const auto v = (int) knob->getValue();
     pendingDryWet.add ((juce::uint8) v);
-    CommonCode::GetInstancePtr()->showGlobalTips (dryWetKnob.get(),
-                                                 juce::String::formatted ("Current:%d, Double Click to Recall", v), 2);
+    showDryWetHint (v);
+}
+
+void ZavSystemSettingPanel::zavKnobMouseEnter (ZavKnob* knob)
+{
+    if (knob == dryWetKnob.get() && config.dryWetHintTranslated)
+        showDryWetHint ((int) knob->getValue());
+}
+
+void ZavSystemSettingPanel::showDryWetHint (int value)
+{
+    // Only the two words are translated: the colon, the value, the comma and the blank stay.
+    const auto hint = config.dryWetHintTranslated
+                          ? juce::translate ("Current") + juce::String::formatted (":%d, ", value) + juce::translate ("Double Click to Recall")
+                          : juce::String::formatted ("Current:%d, Double Click to Recall", value);
+    CommonCode::GetInstancePtr()->showGlobalTips (dryWetKnob.get(), hint, 2);
 }
 
 void ZavSystemSettingPanel::volumeValueChanged (ZavSettingVolumeComponent* fader)

@@ -9,7 +9,8 @@
 #   quit       DRAVON_SIMULATE=R9: once connected, the close button ends the program cleanly (exit 0)
 #   editor     DRAVON_SIMULATE=R9: screenshot of the R9 editor once the first preset is shown
 #   eq         DRAVON_SIMULATE=R9: a double click on the EQ icon and a choice in its menu open the
-#              EQ panel (grey frame over the darkened editor)
+#              EQ panel (grey frame over the darkened editor); the first band's scale has plain
+#              tick marks
 #   editor_J7  DRAVON_SIMULATE=J7: the same for the J7 editor
 #   editor_J4  DRAVON_SIMULATE=J4: the same for the J4 editor
 #   tuner      DRAVON_SIMULATE=R9: the tuner button opens the tuner panel, which shows the amp's string
@@ -32,6 +33,17 @@
 #              AMP icons coloured; with EFX selected three knobs (Type, Wow, Sense) stand on their
 #              backdrops at 215, 371, 527 and the Type knob's tip is a word; with Mod selected the
 #              lone Speed knob stands on its backdrop at 390
+#   k1_editor_zh_CN, k1_editor_zh_TW
+#              DRAVON_SIMULATE=K1 in Chinese: the captions Preset, Pro Scene and Patch Level show
+#              glyphs, not the boxes of a face that lacks them
+#   r9_panels_zh_CN, r9_panels_zh_TW
+#              DRAVON_SIMULATE=R9 in Chinese: the Bluetooth and speaker panels' Vol caption shows glyphs
+#   export_chooser_zh_CN
+#              DRAVON_SIMULATE=R9 in simplified Chinese: the export panel's folder dialog has its
+#              title in Chinese
+#   drum_style_menu
+#              DRAVON_SIMULATE=R9: the drum style menu and its REGGAE and ELEC submenus draw every
+#              text whole, clear of the menu's edge and of the submenu arrow
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
 
@@ -90,6 +102,12 @@ case "$case_name" in
     k5_v1_editor) env_vars+=(DRAVON_SIMULATE=K5_V1) ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
+    k1_editor_zh_*) env_vars+=(DRAVON_SIMULATE=K1) ;;
+    r9_panels_zh_*|export_chooser_zh_*|drum_style_menu) env_vars+=(DRAVON_SIMULATE=R9) ;;
+esac
+case "$case_name" in
+    *_zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
+    *_zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
 esac
 env "${env_vars[@]}" "$editor" >"$workdir/editor.log" 2>&1 &
 editor_pid=$!
@@ -324,9 +342,143 @@ gui_check_j7_chain_and_row() {
     return 0
 }
 
+# Waits (up to 30 s) until the editor is connected (title row 0x41484D); false if it is not.
+await_editor() { # await_editor <shot>
+    for _ in $(seq 1 150); do
+        sleep 0.2
+        kill -0 "$editor_pid" 2>/dev/null || { echo "the editor ended early"; cat "$workdir/editor.log"; return 1; }
+        shot "$1"
+        [ "$(title_pixel "$1")" = "41484D" ] && { sleep 1; return 0; }
+    done
+    echo "no editor within 30 s"; cat "$workdir/editor.log"; return 1
+}
+
+# Waits (up to 10 s) until a fresh screenshot <shot> has (is) or has not (isnt) the colour at x, y.
+await_colour() { # await_colour <shot> <x> <y> is|isnt <colour>
+    local p
+    for _ in $(seq 1 40); do
+        sleep 0.25
+        shot "$1"
+        p=$(convert "$artefacts/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6)
+        if [ "$4" = is ]; then [ "$p" = "$5" ] && return 0; else [ "$p" != "$5" ] && return 0; fi
+    done
+    return 1
+}
+
+# Clicks the editor's button at x, y and waits for its panel's grey box at box x, box y.
+open_panel() { # open_panel <shot> <x> <y> <box x> <box y>
+    DISPLAY="$display" xdotool mousemove --window "$window" "$2" "$3" click 1
+    await_colour "$1" "$4" "$5" is 757575 || { echo "no panel after a click at $2, $3"; return 1; }
+}
+
+# Waits (up to 10 s) for a shown window named after <pattern> other than <known>; prints its id.
+await_other_window() { # await_other_window <pattern> <known window>
+    local found
+    for _ in $(seq 1 40); do
+        sleep 0.25
+        found=$(DISPLAY="$display" xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$2" | head -1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+    done
+    return 1
+}
+
+# Whether a caption shows glyphs rather than boxes. A face draws one and the same box for every
+# character it lacks, so a caption of boxes repeats itself: shifted sideways by one box (up to
+# 1.2 times the text's height), its brightness above the ground correlates with itself almost
+# perfectly (over 0.85), where different glyphs do not. A caption without text shows nothing.
+# The crop is kept as <name>.png.
+caption_shows_glyphs() { # caption_shows_glyphs <shot> <W>x<H>+<X>+<Y> <name>
+    convert "$artefacts/$1.png" -crop "$2" +repage "$artefacts/$3.png"
+    convert "$artefacts/$3.png" -colorspace Gray -depth 8 -compress none pgm:- | awk -v name="$3" '
+        NR == 2 { w = $1; h = $2 }
+        NR > 3 { for (i = 1; i <= NF; ++i) { grey[n % w, int (n / w)] = $i; count[$i]++; ++n } }
+        END {
+            for (v = 0; v <= 255; ++v) { seen += count[v]; if (ground == "" && seen * 2 >= n) ground = v; if (count[v]) top = v }
+            left = w; right = -1; rows = 0
+            for (y = 0; y < h; ++y) {
+                any = 0
+                for (x = 0; x < w; ++x) {
+                    bright[x, y] = grey[x, y] > ground ? grey[x, y] - ground : 0
+                    if (grey[x, y] > (ground + top) / 2) { any = 1; if (x < left) left = x; if (x > right) right = x }
+                }
+                rows += any
+            }
+            if (right < 0 || top - ground < 60) { print name ": no text"; exit 1 }
+            best = 0; at = 0
+            for (shift = int (rows / 3) + 1; shift <= 1.2 * rows && right - shift - left >= rows / 2; ++shift) {
+                m = 0; sa = 0; sb = 0; saa = 0; sbb = 0; sab = 0
+                for (y = 0; y < h; ++y)
+                    for (x = left; x + shift <= right; ++x) {
+                        a = bright[x, y]; b = bright[x + shift, y]
+                        ++m; sa += a; sb += b; saa += a * a; sbb += b * b; sab += a * b
+                    }
+                va = saa - sa * sa / m; vb = sbb - sb * sb / m
+                if (va > 0 && vb > 0 && (r = (sab - sa * sb / m) / sqrt (va * vb)) > best) { best = r; at = shift }
+            }
+            printf "%s: shifted by %d pixels the text correlates with itself to %.2f\n", name, at, best
+            if (best > 0.85) { print name ": the same glyph over and over: boxes"; exit 1 }
+        }'
+}
+
+# Whether every item of a menu picture draws its text whole: the item is as wide as its text
+# needs in the font it is drawn in, with the usual room to spare, so the text keeps at least 5
+# pixels from its submenu arrow (`arrow`: the rightmost ink of a row) or 10 from the menu's right
+# edge (`edge`). Text squeezed into too narrow an item ends right at the arrow or the edge. Rows
+# of <row height> below a 2-pixel border, read 3 pixels clear of their ends (the window's corners).
+menu_text_clear() { # menu_text_clear <picture> <row height> arrow|edge
+    convert "$artefacts/$1.png" -colorspace Gray -threshold 30% -compress none pbm:- | awk -v name="$1" -v row="$2" -v mode="$3" '
+        NR == 2 { w = $1; h = $2 }
+        NR > 2 { for (i = 1; i <= NF; ++i) { if ($i == "0") lit[int ((n % (w * h)) / w), n % w] = 1; ++n } }
+        END {
+            bad = 0
+            for (top = 2; top + row <= h; top += row) {
+                last = -1
+                for (x = 0; x < w; ++x) {
+                    any = 0
+                    for (y = top + 3; y < top + row - 3; ++y) if (lit[y, x]) any = 1
+                    if (any) { if (last >= 0 && x > last + 1) { textEnd = last; arrowStart = x } last = x }
+                }
+                if (last < 0) continue
+                room = mode == "arrow" ? arrowStart - textEnd - 1 : w - 1 - last
+                need = mode == "arrow" ? 5 : 10
+                printf "%s: item at %d: %d pixels of room (%s)\n", name, top, room, mode
+                if (room < need) bad = 1
+            }
+            if (bad) print name ": text squeezed against the " mode
+            exit bad
+        }'
+}
+
+# Whether the labelled scale beside the R6/R9 EQ panel's first band has plain tick marks. In the
+# window the scale's right edge is at x 145 and its ticks' dashes run from x 135 to 144: on each
+# row where x 136 to 143 is lit (a tick, not a numeral), nothing is lit from x 110 to 133.
+first_scale_ticks_plain() { # first_scale_ticks_plain <shot>
+    convert "$artefacts/$1.png" -crop 40x220+110+340 +repage "$artefacts/$1-scale.png"
+    convert "$artefacts/$1-scale.png" -colorspace Gray -threshold 50% -compress none pbm:- | awk '
+        NR == 2 { w = $1 }
+        NR > 2 { for (i = 1; i <= NF; ++i) { lit[int (n / w), n % w] = ($i == "0"); ++n } }
+        END {
+            ticks = 0; stray = 0
+            for (y = 0; y * w < n; ++y) {
+                dash = 1
+                for (x = 26; x <= 33 && dash; ++x) dash = lit[y, x]
+                if (! dash) continue
+                ++ticks
+                for (x = 0; x <= 23; ++x) if (lit[y, x]) { ++stray; break }
+            }
+            printf "first EQ scale: %d tick rows, %d of them with something left of the tick\n", ticks, stray
+            exit ticks == 0 || stray > 0
+        }'
+}
+
 sleep 0.5
 size=$(geometry)
 echo "window $window geometry $size"
+
+# These checks start from the connected editor.
+case "$case_name" in
+    *_zh_CN|*_zh_TW|drum_style_menu) await_editor "$case_name-editor" || exit 1 ;;
+esac
 
 case "$case_name" in
     overlay|zh_CN|zh_TW)
@@ -390,7 +542,7 @@ case "$case_name" in
             shot eq-panel
             # Inside the panel's frame, clear of its controls: the frame's own grey.
             frame=$(convert "$artefacts/eq-panel.png" -format "%[hex:p{90,262}]" info: | cut -c1-6)
-            [ "$frame" = "757575" ] && { echo "EQ panel open"; exit 0; }
+            [ "$frame" = "757575" ] && { echo "EQ panel open"; sleep 0.5; shot eq-panel; first_scale_ticks_plain eq-panel; exit $?; }
         done
         echo "no EQ panel (pixel $frame)"; cat "$workdir/editor.log"; exit 1
         ;;
@@ -536,6 +688,64 @@ case "$case_name" in
         echo "box $box, editor at (300, 400) $before before and $veiled under the panel"
         [ "$box" = "757575" ] || { echo "no drum and loop panel"; cat "$workdir/editor.log"; exit 1; }
         [ "$before" != "$veiled" ] || { echo "the editor is not veiled"; exit 1; }
+        ;;
+    k1_editor_zh_CN|k1_editor_zh_TW)
+        shot "$case_name"
+        # The captions' bounds in the editor, which lies below the 33-pixel title row.
+        failed=0
+        caption_shows_glyphs "$case_name" 110x30+4+99 "$case_name-preset" || failed=1
+        caption_shows_glyphs "$case_name" 110x30+4+139 "$case_name-pro-scene" || failed=1
+        caption_shows_glyphs "$case_name" 150x17+812+100 "$case_name-patch-level" || failed=1
+        exit $failed
+        ;;
+    r9_panels_zh_CN|r9_panels_zh_TW)
+        failed=0
+        # The panels' buttons in the editor's top row; the panel's grey box; the first band's
+        # caption under its fader.
+        for panel in bluetooth:836 speaker:788; do
+            name=$case_name-${panel%%:*}
+            open_panel "$name" "${panel##*:}" 63 80 573 || exit 1
+            sleep 0.5
+            shot "$name"
+            caption_shows_glyphs "$name" 59x18+124+540 "$name-vol" || failed=1
+            DISPLAY="$display" xdotool mousemove --window "$window" 10 40 click 1
+            await_colour "$name-closed" 80 573 isnt 757575 || { echo "the ${panel%%:*} panel stayed"; exit 1; }
+        done
+        exit $failed
+        ;;
+    drum_style_menu)
+        # The drum button; once the panel's grey box shows, the style name at the top of the panel.
+        open_panel drum-style-panel 884 63 940 273 || exit 1
+        DISPLAY="$display" xdotool mousemove --window "$window" 760 55 click 1
+        menu=$(wait_for_menu) || { echo "the style menu did not open"; exit 1; }
+        sleep 0.3
+        read -r mx my mw mh < <(window_rect "$menu")
+        # Ten genres of equal height below a 2-pixel border; REGGAE is the ninth, ELEC the tenth.
+        row=$(( (mh - 4) / 10 ))
+        failed=0
+        for genre in 9:reggae 10:elec; do
+            DISPLAY="$display" xdotool mousemove $((mx + mw / 2)) $((my + 2 + row * ${genre%%:*} - row / 2))
+            sub=$(await_other_window "^menu$" "$menu") || { echo "no submenu for ${genre##*:}"; exit 1; }
+            sleep 0.3
+            DISPLAY="$display" import -window "$menu" "$artefacts/drum-genres-${genre##*:}.png"
+            DISPLAY="$display" import -window "$sub" "$artefacts/drum-${genre##*:}.png"
+            menu_text_clear "drum-genres-${genre##*:}" "$row" arrow || failed=1
+            menu_text_clear "drum-${genre##*:}" "$row" edge || failed=1
+        done
+        exit $failed
+        ;;
+    export_chooser_zh_CN)
+        # The export button, then the first row and the panel's own export button.
+        open_panel export-chooser-panel 755 194 350 593 || exit 1
+        DISPLAY="$display" xdotool mousemove --window "$window" 450 325 click 1
+        sleep 0.3
+        DISPLAY="$display" xdotool mousemove --window "$window" 598 279 click 1
+        dialog=$(await_other_window "." "$window") || { echo "no folder dialog"; exit 1; }
+        sleep 1
+        DISPLAY="$display" import -window "$dialog" "$artefacts/export-chooser-zh_CN.png"
+        title=$(DISPLAY="$display" xdotool getwindowname "$dialog")
+        echo "folder dialog titled \"$title\""
+        [ "$title" = "导出预设数据。" ] || { echo "the dialog's title is not in the interface language"; exit 1; }
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;
 esac

@@ -3,92 +3,23 @@
 #include <DravonBinaryData.h>
 
 #include "ui/EmbeddedFonts.h"
+#include "ui/FontCharacterMap.h"
 #include "ui/LanguageManager.h"
+#include "support/GlyphCheck.h"
 
 namespace
 {
-// Minimal reader of an OpenType font's character map (formats 4 and 12), to check coverage
-// without a font engine's fallbacks hiding missing glyphs.
-class CharacterMap
-{
-public:
-    CharacterMap (const char* data, int size) : bytes (reinterpret_cast<const juce::uint8*> (data)), length (size)
-    {
-        const auto tables = u16 (4);
-        for (int i = 0; i < tables; ++i)
-        {
-            const auto record = 12 + 16 * i;
-            if (juce::String (reinterpret_cast<const char*> (bytes + record), 4) == "cmap")
-                cmap = (int) u32 (record + 8);
-        }
-        if (cmap < 0)
-            return;
-        const auto subtables = u16 (cmap + 2);
-        for (int i = 0; i < subtables; ++i)
-        {
-            const auto record = cmap + 4 + 8 * i;
-            const auto offset = cmap + (int) u32 (record + 4);
-            const auto format = u16 (offset);
-            if (u16 (record) == 3 && format == 12)
-                format12 = offset;
-            if (u16 (record) == 3 && format == 4)
-                format4 = offset;
-        }
-    }
-
-    bool covers (juce::juce_wchar c) const
-    {
-        if (format12 >= 0)
-        {
-            const auto groups = u32 (format12 + 12);
-            for (juce::uint32 g = 0; g < groups; ++g)
-            {
-                const auto at = format12 + 16 + 12 * (int) g;
-                if ((juce::uint32) c >= u32 (at) && (juce::uint32) c <= u32 (at + 4))
-                    return u32 (at + 8) + ((juce::uint32) c - u32 (at)) != 0;
-            }
-            return false;
-        }
-        if (format4 < 0 || c > 0xFFFF)
-            return false;
-        const auto segments = u16 (format4 + 6) / 2;
-        const auto ends = format4 + 14, starts = ends + 2 * segments + 2;
-        const auto deltas = starts + 2 * segments, offsets = deltas + 2 * segments;
-        for (int s = 0; s < segments; ++s)
-        {
-            if ((int) c > u16 (ends + 2 * s) || (int) c < u16 (starts + 2 * s))
-                continue;
-            const auto rangeOffset = u16 (offsets + 2 * s);
-            if (rangeOffset == 0)
-                return ((c + u16 (deltas + 2 * s)) & 0xFFFF) != 0;
-            const auto glyphAt = offsets + 2 * s + rangeOffset + 2 * ((int) c - u16 (starts + 2 * s));
-            return u16 (glyphAt) != 0;
-        }
-        return false;
-    }
-
-    bool valid() const { return format12 >= 0 || format4 >= 0; }
-
-private:
-    int u16 (int at) const { return at + 2 <= length ? (bytes[at] << 8) | bytes[at + 1] : 0; }
-    juce::uint32 u32 (int at) const { return ((juce::uint32) u16 (at) << 16) | (juce::uint32) u16 (at + 2); }
-
-    const juce::uint8* bytes;
-    int length;
-    int cmap = -1, format4 = -1, format12 = -1;
-};
-
-TEST (FontCoverage, EveryCharacterOfTheChineseTablesHasAGlyphInBothCjkFaces)
+TEST (FontCoverage, EveryCharacterOfTheThreeTablesHasAGlyphInBothCjkFaces)
 {
     for (auto* fontName : { "CJK_Regular_otf", "CJK_Bold_otf" })
     {
         int fontSize = 0;
         const auto* fontData = BinaryData::getNamedResource (fontName, fontSize);
         ASSERT_NE (fontData, nullptr) << fontName;
-        CharacterMap map (fontData, fontSize);
-        ASSERT_TRUE (map.valid()) << fontName;
+        dravon::FontCharacterMap map (fontData, (size_t) fontSize);
+        ASSERT_TRUE (map.isValid()) << fontName;
 
-        for (auto language : { LanguageSimplifiedChinese, LanguageTraditionalChinese })
+        for (auto language : { LanguageEnglish, LanguageSimplifiedChinese, LanguageTraditionalChinese })
         {
             int size = 0;
             const auto* table = BinaryData::getNamedResource (LanguageManager::tableResourceName (language), size);
@@ -102,6 +33,25 @@ TEST (FontCoverage, EveryCharacterOfTheChineseTablesHasAGlyphInBothCjkFaces)
             EXPECT_TRUE (map.covers (c)) << fontName << " lacks ASCII " << (int) c;
         EXPECT_FALSE (map.covers (0x9F98)) << "a rare ideograph should not be in the subset";
     }
+}
+
+// The character map reader: what the Latin face has and lacks, and nothing read past the data.
+TEST (FontCoverage, CharacterMapOfTheLatinFaceAndOfDamagedData)
+{
+    int size = 0;
+    const auto* data = BinaryData::getNamedResource ("Bold_ttf", size);
+    ASSERT_NE (data, nullptr);
+    const dravon::FontCharacterMap latin (data, (size_t) size);
+    ASSERT_TRUE (latin.isValid());
+    for (juce::juce_wchar c : { (juce::juce_wchar) 'A', (juce::juce_wchar) 'z', (juce::juce_wchar) 0xE9, (juce::juce_wchar) 0x2013 })
+        EXPECT_TRUE (latin.covers (c)) << (int) c;
+    for (juce::juce_wchar c : { (juce::juce_wchar) 0x9884, (juce::juce_wchar) 0x3002, (juce::juce_wchar) 0xFFFF })
+        EXPECT_FALSE (latin.covers (c)) << (int) c;
+
+    for (size_t cut : { (size_t) 0, (size_t) 11, (size_t) 300, (size_t) 2000 })
+        EXPECT_FALSE (dravon::FontCharacterMap (data, cut).isValid()) << cut;
+    const std::vector<char> noise (4096, '\x7F');
+    EXPECT_FALSE (dravon::FontCharacterMap (noise.data(), noise.size()).isValid());
 }
 
 TEST (FontCoverage, EmbeddedFacesLoadAndCarryTheirFamilyNames)
@@ -119,3 +69,35 @@ TEST (FontCoverage, EmbeddedFacesLoadAndCarryTheirFamilyNames)
     EXPECT_EQ (dravon::EmbeddedFonts::typefaceFor (juce::Font ("Some Other Family", 12.0f, 0)), nullptr);
 }
 } // namespace
+
+// A translated text shown in a Latin font draws its Chinese characters with glyphs, not boxes,
+// and Latin text in those fonts is measured and drawn exactly as in the Latin face alone.
+TEST (FontCoverage, LatinFacesDrawChineseCharactersAndKeepTheirOwnLatinText)
+{
+    const auto chinese = juce::String::fromUTF8 ("预设音量場景當前");
+    for (auto* resource : { "Regular_ttf", "Bold_ttf" })
+    {
+        auto face = juce::String (resource) == "Bold_ttf" ? dravon::EmbeddedFonts::latinBold() : dravon::EmbeddedFonts::latinPlain();
+        ASSERT_NE (face, nullptr);
+        for (auto p = chinese.getCharPointer(); ! p.isEmpty(); ++p)
+            EXPECT_TRUE (dravon::test::drawsGlyph (*face, *p)) << resource << " draws a box for U+" << juce::String::toHexString ((int) *p);
+
+        int size = 0;
+        const auto* data = BinaryData::getNamedResource (resource, size);
+        auto carlito = juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
+        const juce::String latin ("Patch Level: 12.5dB, AVA");
+        juce::Array<int> glyphs, carlitoGlyphs;
+        juce::Array<float> offsets, carlitoOffsets;
+        face->getGlyphPositions (latin, glyphs, offsets);
+        carlito->getGlyphPositions (latin, carlitoGlyphs, carlitoOffsets);
+        EXPECT_EQ (glyphs, carlitoGlyphs) << resource;
+        EXPECT_EQ (offsets, carlitoOffsets) << resource;
+        EXPECT_EQ (face->getStringWidth (latin), carlito->getStringWidth (latin)) << resource;
+        EXPECT_EQ (face->getAscent(), carlito->getAscent()) << resource;
+        juce::Path a, b;
+        face->getOutlineForGlyph ('A', a);
+        carlito->getOutlineForGlyph ('A', b);
+        EXPECT_TRUE (a == b) << resource;
+        EXPECT_FALSE (dravon::test::drawsGlyph (*face, 0x9F98)) << "a rare ideograph is in neither face";
+    }
+}

@@ -1,5 +1,7 @@
 """Pictures of the EQ parameter panel (models R6/R9 and K1/K3/K5): the type bar, the reset
-button, the three-position high-pass switch and the two gain scales beside the band faders.
+button, the three-position high-pass switch and the gain scales beside the band faders (the
+labelled one of the first band in two forms: with dotted ticks for the K panel, plain dashes for
+the R6/R9 panel).
 
 The scales are drawn at twice the size the panel shows them, with marks 60 pixels apart
 (top rows 0, 60, 120, 180, 241, 301, 361 on the narrow one).
@@ -83,9 +85,10 @@ def narrow_scale(w, h, _state):
     return image
 
 
-def wide_scale(w, h, _state):
+def wide_scale(w, h, _state, dotted=True):
     """The gain scale of the first band: +15, 0 and -15 at the first, middle and last marks,
-    right aligned; the four marks between are a dot and a dash at the right edge."""
+    right aligned; the four marks between are a dash at the right edge, after a dot on the K
+    panel's scale."""
     image, d = canvas(w, h, CLEAR)
     font = font_for("+15", 26)
     top = (h - 365) // 2
@@ -96,7 +99,8 @@ def wide_scale(w, h, _state):
             l, t, r, b = d.textbbox((0, 0), text, font=font)
             d.text((w - (r - l) - l, y + 2 - (b - t) / 2 - t), text, font=font, fill=WHITE)
         else:
-            d.rectangle((w - 28, y, w - 25, y + 3), fill=TICK)
+            if dotted:
+                d.rectangle((w - 28, y, w - 25, y + 3), fill=TICK)
             d.rectangle((w - 20, y, w - 1, y + 3), fill=TICK)
     return image
 
@@ -105,6 +109,7 @@ EQ = [
     ("UI_EQ_TypeBar", (435, 62), type_bar, "plain"),
     ("UI_EQ_Reset", (166, 166), reset_button, "states"),
     ("UI_EQ_Scale_Wide", (59, 388), wide_scale, "plain"),
+    ("UI_EQ_Scale_Wide_Ticks", (59, 388), lambda w, h, state: wide_scale(w, h, state, dotted=False), "plain"),
     ("UI_EQ_Scale_Narrow", (20, 365), narrow_scale, "plain"),
 ] + [
     (f"UI_EQ_HighPass_{i}", (136, 292), hpf_switch(i), "plain") for i in range(3)
