@@ -30,10 +30,14 @@ struct KFraming
     // The short request: eight data bytes, the given ones first, the rest zero.
     std::vector<uint8_t> shortRequest (uint8_t command, uint8_t direction, std::initializer_list<uint8_t> data) const;
 
-    // A whole system-exclusive message (F0 ... F7) of this framing's header with the command and
-    // direction, at least `minLength` bytes long.
+    // A whole system-exclusive message (F0 ... F7) with the command and direction at this
+    // framing's positions, at least `minLength` bytes long. The bytes before the command are not
+    // tested: the positions alone keep the framings apart (no command byte is 70, 02 or 03).
     bool isReply (const uint8_t* data, int size, uint8_t command, uint8_t direction, int minLength) const noexcept;
-    // The device's own notice of a changed block: exactly noticeLength() bytes, 7E 02.
+    // F0, this framing's id and 70 before the command.
+    bool hasHeader (const uint8_t* data, int size) const noexcept;
+    // The device's own notice of a changed block: exactly noticeLength() bytes of this framing's
+    // header, 7E 02.
     bool isNotice (const uint8_t* data, int size) const noexcept;
 
     static const KFraming& first();

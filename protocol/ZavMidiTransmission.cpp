@@ -82,14 +82,11 @@ void ZavMidiTransmission::getSpkEQ (unsigned char group)
                   [this] (const juce::MidiMessage& m, SendData* d) { return getSpkEQCheck (m, d); });
 }
 
-int ZavMidiTransmission::getSpkEQCheck (const juce::MidiMessage& m, const SendData* request)
+int ZavMidiTransmission::getSpkEQCheck (const juce::MidiMessage& m, const SendData*)
 {
+    // As the aux EQ read: the reply's group is the one in effect, whatever group was asked.
     const auto* d = m.getRawData();
     if (! isReply (d, m.getRawDataSize(), cmdSpeakerEQ, dirData, 7 + DeviceStateStore::speakerEQSize + 1))
-        return -1;
-
-    const int asked = requestByte (request, 0);
-    if (asked >= 0 && asked != d[6])
         return -1;
 
     juce::uint8 block[DeviceStateStore::speakerEQSize];

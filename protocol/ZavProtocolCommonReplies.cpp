@@ -55,17 +55,10 @@ bool ZavProtocolCommon::storeBlockFromReply (const juce::MidiMessage& m, juce::u
 //==============================================================================
 int ZavProtocolCommon::getVersionCheck (const juce::MidiMessage& m, const SendData*)
 {
+    // Known by its length alone: any message of the framing's version length is the answer.
     const auto* d = bytesOf (m);
-    const int size = sizeOf (m);
-    if (size != framing.versionReplyLength)
+    if (sizeOf (m) != framing.versionReplyLength)
         return otherVersionReply (m);
-
-    if (! isSysExFrame (d, size))
-        return -1;
-
-    for (size_t i = 0; i < framing.id.size(); ++i)
-        if (d[1 + i] != framing.id[i])
-            return -1;
 
     {
         StoreAccess store (*this);
@@ -225,9 +218,9 @@ int ZavProtocolCommon::setTunerCheck (const juce::MidiMessage& m, const SendData
 
 bool ZavProtocolCommon::isResetAllReply (const juce::MidiMessage& m) const
 {
-    // A whole frame of the request's length in this framing's header; the action byte is not
-    // tested: every 75 03 at this point answers the reset.
-    return framing.isReply (bytesOf (m), sizeOf (m), cmdAction, dirAck, framing.noticeLength());
+    // Only the command and direction: every 75 03 at this point answers the reset, whatever its
+    // action byte or length.
+    return framing.isReply (bytesOf (m), sizeOf (m), cmdAction, dirAck, 0);
 }
 
 int ZavProtocolCommon::resetAllPresetSetCheck (const juce::MidiMessage& m, const SendData*)

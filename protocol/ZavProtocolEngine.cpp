@@ -59,14 +59,12 @@ int ZavProtocolEngine::getDeviceStateCheck (const juce::MidiMessage& m, const Se
     return 0;
 }
 
-int ZavProtocolEngine::getAuxEQCheck (const juce::MidiMessage& m, const SendData* request)
+int ZavProtocolEngine::getAuxEQCheck (const juce::MidiMessage& m, const SendData*)
 {
+    // The group byte is news, not an echo: a read of group 4 (the one in effect) is answered
+    // with the group that is in effect.
     const auto* d = bytesOf (m);
     if (! isReply (d, sizeOf (m), cmdAuxEQ, dirData, eqReplyLength))
-        return -1;
-
-    const int asked = requestByte (request, 0);
-    if (asked >= 0 && asked != d[6])
         return -1;
 
     juce::uint8 block[DeviceStateStore::auxEQSize];
@@ -159,14 +157,10 @@ void ZavProtocolEngine::completePresetLoad (int slot)
         juce::ZavMessageManager::postNotification (NotifyPresetChanged, nullptr, 0);
 }
 
-int ZavProtocolEngine::sendSavePresetCheck (const juce::MidiMessage& m, const SendData* request)
+int ZavProtocolEngine::sendSavePresetCheck (const juce::MidiMessage& m, const SendData*)
 {
-    const auto* d = bytesOf (m);
-    if (! isReply (d, sizeOf (m), cmdStoredPreset, dirAck, 8))
-        return -1;
-
-    const int asked = requestByte (request, 0);
-    if (asked >= 0 && asked != d[6])
+    // Nothing of the acknowledgement is read: 0B 03 as it comes.
+    if (! isReply (bytesOf (m), sizeOf (m), cmdStoredPreset, dirAck, 0))
         return -1;
 
     postLater (NotifyPresetChanged);

@@ -128,8 +128,9 @@ protected:
             : LockedStore ([&engine] { return engine.findStore(); }) {}
     };
 
-    // The group byte of an equaliser reply (read requests echo it; write acknowledgements may
-    // carry it); a group other than 4 is kept in deviceStateData[stateByte].
+    // The group byte of an equaliser reply (a read names the group in effect, whatever group it
+    // asked; a write acknowledgement may carry one); a group other than 4 is kept in
+    // deviceStateData[stateByte].
     static void rememberEQGroup (DeviceStateStore& store, juce::uint8 group, int stateByte);
 
     void rereadAfterReset() override;

@@ -284,17 +284,16 @@ void ZavProtocolEngine::deleteIR (unsigned char slot)
     queueRequest (makeShortRequest (cmdIRDelete, dirWrite, { slot }), &ZavProtocolEngine::deleteIRCheck);
 }
 
-int ZavProtocolEngine::deleteIRCheck (const juce::MidiMessage& m, const SendData* request)
+int ZavProtocolEngine::deleteIRCheck (const juce::MidiMessage& m, const SendData*)
 {
+    // The answer names the slot it cleared, whichever slot that is; a slot the bank does not
+    // have clears nothing here, but the answer is still taken.
     const auto* d = m.getRawData();
     if (! isReply (d, m.getRawDataSize(), cmdIRDelete, dirData, 8))
         return -1;
 
     const int slot = d[6];
-    const int asked = requestByte (request, 0);
-    if (slot >= LocalCacheStore::irCount || (asked >= 0 && asked != slot))
-        return -1;
-
+    if (slot < LocalCacheStore::irCount)
     {
         StoreAccess store (*this);
         if (! store)

@@ -82,7 +82,8 @@ std::vector<uint8_t> makeFrame (uint8_t command, uint8_t direction, const uint8_
 std::vector<uint8_t> makeShortRequest (uint8_t command, uint8_t direction, std::initializer_list<uint8_t> data);
 
 // Reply checks. A reply is taken only when it is a whole system-exclusive message (F0 ... F7) with
-// the amplifier's header, the expected command and direction, and at least `minLength` bytes.
+// the expected command and direction at bytes 4 and 5, and at least `minLength` bytes, so that
+// every byte a matcher reads lies before the closing F7.
 bool isSysExFrame (const uint8_t* data, int size) noexcept;
 bool isReply (const uint8_t* data, int size, uint8_t command, uint8_t direction, int minLength) noexcept;
 

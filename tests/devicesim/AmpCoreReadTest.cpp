@@ -50,7 +50,7 @@ std::vector<ReadCase> readCases (ModelCode code)
           } },
         { "aux EQ in effect", shortRequest (0x1B, 0x00, { 4 }), 22,
           [] (const AmpState& s, const Bytes& r) {
-              EXPECT_EQ (r[6], 4);
+              EXPECT_EQ (r[6], s.deviceState[1]); // names the group in effect
               EXPECT_EQ (slice (r, 7, 14), asBytes (s.auxEQ));
           } },
         { "aux EQ group 2", shortRequest (0x1B, 0x00, { 2 }), 22,
@@ -111,6 +111,11 @@ std::vector<ReadCase> readCases (ModelCode code)
                               EXPECT_EQ (r[11], s.deviceState[1]);
                               EXPECT_EQ (slice (r, 8, 3), slice (s.deviceState, 3, 3));
                           } });
+        cases.push_back ({ "speaker EQ in effect", shortRequest (0x1C, 0x00, { 4 }), 22,
+                           [] (const AmpState& s, const Bytes& r) {
+                               EXPECT_EQ (r[6], s.deviceState[2]);
+                               EXPECT_EQ (slice (r, 7, 14), asBytes (s.speakerEQ));
+                           } });
         cases.push_back ({ "speaker EQ group 0", shortRequest (0x1C, 0x00, { 0 }), 22,
                            [] (const AmpState& s, const Bytes& r) {
                                EXPECT_EQ (r[6], 0);

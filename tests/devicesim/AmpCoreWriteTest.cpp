@@ -91,6 +91,28 @@ TEST (AmpCoreWrites, PresetWriteStoresTheSlotAndKeepsItsLastByte)
     EXPECT_TRUE (send (core, presetWrite (7, p)).empty()) << "no slot 7";
 }
 
+TEST (AmpCoreWrites, TheSaveOfAnEditedPresetIsAcknowledgedBare)
+{
+    // The edit buffer, edited since its slot was stored, written into the slot in effect: the
+    // save, answered 0B 03 alone by R6/R9/J7/J4. Any other preset write names its slot, as on
+    // the K line every preset write does.
+    for (const auto code : { ModelCode::R9, ModelCode::J7, ModelCode::K1 })
+    {
+        SCOPED_TRACE (traitsOf (code).codeText);
+        auto core = makeCore (code);
+        auto& s = core.state();
+        s.deviceState[0] = 1;
+        s.current = s.stored[1];
+        EXPECT_EQ (send (core, presetWrite (1, s.current)), std::vector<Bytes> { hex ("F0 43 58 70 0B 03 01 F7") }) << "unedited";
+
+        s.current[20] = static_cast<std::uint8_t> (s.current[20] ^ 0x01);
+        const auto save = code == ModelCode::K1 ? hex ("F0 43 58 70 0B 03 01 F7") : hex ("F0 43 58 70 0B 03 F7");
+        EXPECT_EQ (send (core, presetWrite (2, s.current)), std::vector<Bytes> { hex ("F0 43 58 70 0B 03 02 F7") }) << "another slot";
+        EXPECT_EQ (send (core, presetWrite (1, s.current)), std::vector<Bytes> { save });
+        EXPECT_EQ (s.stored[1], s.current);
+    }
+}
+
 TEST (AmpCoreWrites, IRTransfersRoundTrip)
 {
     auto core = makeCore (ModelCode::R6);
@@ -137,7 +159,7 @@ TEST (AmpCoreWrites, ActionsResetPresetsAndStoreEqualiserGroups)
 
     auto replies = send (core, shortRequest (0x75, 0x01, { 0x32 }));
     ASSERT_EQ (replies.size(), 1u);
-    EXPECT_EQ (replies[0], hex ("F0 43 58 70 75 03 32 00 00 00 00 00 00 00 F7"));
+    EXPECT_EQ (replies[0], hex ("F0 43 58 70 75 03 32 F7"));
     EXPECT_EQ (s.stored, s.factoryPresets);
     EXPECT_EQ (s.current, s.factoryPresets[1]);
 

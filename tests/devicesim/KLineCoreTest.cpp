@@ -83,7 +83,7 @@ std::vector<KReadCase> kReadCases (const ModelTraits& model)
           } },
         { "aux EQ in effect", shortRequest (0x1B, 0x00, { 4 }), 22,
           [] (const AmpState& s, const Bytes& r) {
-              EXPECT_EQ (r[6], 4);
+              EXPECT_EQ (r[6], s.deviceState[1]); // names the group in effect
               EXPECT_EQ (slice (r, 7, 14), asBytes (s.auxEQ));
           } },
         { "tuner", shortRequest (0x6F, 0x00), 15,

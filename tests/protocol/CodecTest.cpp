@@ -46,7 +46,7 @@ TEST (SysExCodec, PairPackingRoundTrips)
     EXPECT_EQ (unpackU16 (packU16 (2016).data()), 2016);
 }
 
-TEST (SysExCodec, RepliesNeedWholeFrameHeaderAndLength)
+TEST (SysExCodec, RepliesNeedWholeFrameCommandDirectionAndLength)
 {
     const std::vector<uint8_t> good { 0xF0, 0x43, 0x58, 0x70, 0x14, 0x02, 0x01, 0xF7 };
     EXPECT_TRUE (isReply (good.data(), (int) good.size(), 0x14, 0x02, 8));
@@ -54,9 +54,12 @@ TEST (SysExCodec, RepliesNeedWholeFrameHeaderAndLength)
     EXPECT_FALSE (isReply (good.data(), (int) good.size(), 0x14, 0x03, 8));  // direction
     EXPECT_FALSE (isReply (good.data(), 3, 0x14, 0x02, 0));                  // control change size
 
-    auto badHeader = good;
-    badHeader[2] = 0x59;
-    EXPECT_FALSE (isReply (badHeader.data(), (int) badHeader.size(), 0x14, 0x02, 8));
+    // Bytes 1 to 3 are not tested; the other framing's frame has its command elsewhere.
+    auto otherHeader = good;
+    otherHeader[2] = 0x59;
+    EXPECT_TRUE (isReply (otherHeader.data(), (int) otherHeader.size(), 0x14, 0x02, 8));
+    const std::vector<uint8_t> secondFraming { 0xF0, 0x00, 0x21, 0x7A, 0x70, 0x14, 0x02, 0x01, 0xF7 };
+    EXPECT_FALSE (isReply (secondFraming.data(), (int) secondFraming.size(), 0x14, 0x02, 8));
 
     auto noEnd = good;
     noEnd.back() = 0x00;

@@ -2,6 +2,7 @@
 #include "tests/support/ProtocolHarness.h"
 #include "tests/protocol/ProtocolTestModels.h"
 #include "tests/support/MessagePump.h"
+#include "tools/devicesim/AmpState.h"
 
 using namespace dravon;
 using namespace dravon::test;
@@ -48,6 +49,32 @@ TEST_F (DeviceWrites, SaveWritesTheCurrentPresetIntoItsSlot)
     EXPECT_EQ (notes.count (NotifyPresetChanged), 1);
 }
 
+TEST_F (DeviceWrites, SaveOfAnEditedPresetIsTakenWithTheBareAcknowledgement)
+{
+    for (const auto model : { sim::ModelCode::R9, sim::ModelCode::J7 })
+    {
+        SCOPED_TRACE (nameOf (model));
+        connect (model);
+        if (HasFatalFailure())
+            return;
+
+        // An edit as the editor makes it (stored, then sent as a control change), then the save.
+        const int value = (store->getCurrentPresetMidiCCValue (23) + 1) & 0x3F;
+        store->setCurrentPresetMidiCCValue (23, (unsigned char) value);
+        editor->link().addControllerEvent (23, value);
+        ASSERT_TRUE (editor->settle());
+        notes.clear();
+        editor->amp().clearTraffic();
+
+        protocol->sendSavePreset();
+        ASSERT_TRUE (editor->settle());
+        EXPECT_EQ (editor->amp().sent(), (std::vector<Bytes> { { 0xF0, 0x43, 0x58, 0x70, 0x0B, 0x03, 0xF7 } }));
+        EXPECT_EQ (editor->amp().receivedCount(), 1);
+        EXPECT_EQ (notes.count (NotifyPresetChanged), 1);
+        editor.reset();
+    }
+}
+
 TEST_F (DeviceWrites, SystemSettingsWriteAndItsNotifications)
 {
     connect (sim::ModelCode::J4);
@@ -71,6 +98,34 @@ TEST_F (DeviceWrites, ModuleOrderOfR9)
     ASSERT_TRUE (pumpUntil ([this] { return editor->amp().receivedCount() == 1; }));
     EXPECT_EQ (editor->sentByEditor()[0],
                (Bytes { 0xF0, 0x43, 0x58, 0x70, 0x0D, 0x01, 0x00, 0x03, 0x01, 0x02, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0xF7 }));
+}
+
+TEST_F (DeviceWrites, ReadsOfTheGroupInEffectLearnTheAmpsGroups)
+{
+    for (const auto model : { sim::ModelCode::R9, sim::ModelCode::J7 })
+    {
+        SCOPED_TRACE (nameOf (model));
+        connect (model);
+        if (HasFatalFailure())
+            return;
+
+        // Groups chosen on the amp itself, unknown to the editor until it reads group 4.
+        editor->amp().withState ([] (sim::AmpState& s) { s.deviceState[1] = 3; s.deviceState[2] = 2; return 0; });
+        protocol->getAuxEQ (4);
+        if (model == sim::ModelCode::R9)
+            ZavMidiTransmission::GetInstancePtr()->getSpkEQ (4);
+        ASSERT_TRUE (editor->settle());
+
+        EXPECT_EQ (store->getBlockByte (Block::deviceState, 1), 3);
+        EXPECT_EQ (notes.count (NotifyAuxEQChanged), 1);
+        if (model == sim::ModelCode::R9)
+        {
+            EXPECT_EQ (store->getBlockByte (Block::deviceState, 2), 2);
+            EXPECT_EQ (notes.count (NotifySpeakerEQChanged), 1);
+        }
+        EXPECT_EQ (editor->amp().countReceived (sim::SimulatedAmp::request (0x1B, 0x00)), 1) << "read once";
+        editor.reset();
+    }
 }
 
 TEST_F (DeviceWrites, SpeakerEqualiserGroupIsStoredWithItsGroup)

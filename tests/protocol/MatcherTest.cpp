@@ -97,8 +97,6 @@ TEST_F (MatcherFixture, BadRepliesAreRefusedAndChangeNothing)
 {
     const Bytes presetRead { 0xF0, 0x43, 0x58, 0x70, 0x0B, 0x00, 0x02, 0, 0, 0, 0, 0, 0, 0, 0xF7 };
     const Bytes nameRead { 0xF0, 0x43, 0x58, 0x70, 0x09, 0x00, 0x05, 0, 0, 0, 0, 0, 0, 0, 0xF7 };
-    const Bytes auxRead { 0xF0, 0x43, 0x58, 0x70, 0x1B, 0x00, 0x04, 0, 0, 0, 0, 0, 0, 0, 0xF7 };
-    const Bytes deleteSlot7 { 0xF0, 0x43, 0x58, 0x70, 0x16, 0x01, 0x07, 0, 0, 0, 0, 0, 0, 0, 0xF7 };
     Bytes presetData { 0x02 };
     presetData.insert (presetData.end(), 128, 0x11);
     Bytes otherSlot = presetData;
@@ -109,8 +107,6 @@ TEST_F (MatcherFixture, BadRepliesAreRefusedAndChangeNothing)
     shortPreset.resize (100);
     auto noEnd = frame (0x0B, 0x02, presetData);
     noEnd.back() = 0x11;
-    auto badHeader = frame (0x0B, 0x02, presetData);
-    badHeader[3] = 0x71;
     Bytes chain11 { 11 };
     chain11.insert (chain11.end(), 11, 0x01);
     Bytes chainShort { 5, 1, 2 };
@@ -124,7 +120,6 @@ TEST_F (MatcherFixture, BadRepliesAreRefusedAndChangeNothing)
         { "preset slot beyond the bank", &ZavProtocolEngine::getOnePresetCheck, {}, frame (0x0B, 0x02, slotTooHigh) },
         { "short preset reply", &ZavProtocolEngine::getOnePresetCheck, presetRead, frame (0x0B, 0x02, shortPreset) },
         { "preset reply without F7", &ZavProtocolEngine::getOnePresetCheck, presetRead, noEnd },
-        { "preset reply with a foreign header", &ZavProtocolEngine::getOnePresetCheck, presetRead, badHeader },
         { "preset write acknowledged as data", &ZavProtocolEngine::getOnePresetCheck, presetRead, frame (0x0B, 0x03, presetData) },
         { "current preset short", &ZavProtocolEngine::getCurrentPresetCheck, {}, frame (0x0C, 0x02, filled (60, 1)) },
         { "system settings short", &ZavProtocolEngine::getSystemSetCheck, {}, frame (0x14, 0x02, filled (21, 1)) },
@@ -133,14 +128,11 @@ TEST_F (MatcherFixture, BadRepliesAreRefusedAndChangeNothing)
         { "loop short", &ZavProtocolEngine::getLoopCheck, {}, frame (0x18, 0x02, filled (3, 1)) },
         { "drum short", &ZavProtocolEngine::getDrumCheck, {}, frame (0x19, 0x02, filled (7, 1)) },
         { "tuner short", &ZavProtocolEngine::getTunerCheck, {}, frame (0x6F, 0x02, filled (3, 1)) },
-        { "aux EQ for another group", &ZavProtocolEngine::getAuxEQCheck, auxRead, frame (0x1B, 0x02, filled (15, 2)) },
         { "module chain of 11 entries", &ZavProtocolEngine::getModuleLinkCheck, {}, frame (0x0D, 0x02, chain11) },
         { "module chain shorter than its count", &ZavProtocolEngine::getModuleLinkCheck, {}, frame (0x0D, 0x02, chainShort) },
         { "IR name for another slot", &ZavProtocolEngine::getIRCrcAndNameCheck, nameRead, frame (0x09, 0x02, nameOther) },
         { "IR name slot out of range", &ZavProtocolEngine::getIRCrcAndNameCheck, {}, frame (0x09, 0x02, nameOutOfRange) },
         { "IR name short", &ZavProtocolEngine::getIRCrcAndNameCheck, nameRead, frame (0x09, 0x02, filled (20, 0)) },
-        { "IR delete of another slot", &ZavProtocolEngine::deleteIRCheck, deleteSlot7, frame (0x16, 0x02, { 0x08 }) },
-        { "IR delete beyond the slots", &ZavProtocolEngine::deleteIRCheck, {}, frame (0x16, 0x02, { 60 }) },
         { "version reply of 44 bytes", &ZavProtocolEngine::getVersionCheck, {}, filled (44, 0x41) },
         { "program change", &ZavProtocolEngine::getOnePresetCheck, presetRead, { 0xC0, 0x02 } },
         { "control change", &ZavProtocolEngine::getSystemSetCheck, {}, { 0xB0, 0x14, 0x02 } },
@@ -246,6 +238,44 @@ TEST_F (MatcherFixture, DeviceStateReplyPerModel)
         EXPECT_EQ (Bytes ((const juce::uint8*) state.getData(), (const juce::uint8*) state.getData() + state.getSize()), c.expected)
             << nameOf (c.model);
     }
+}
+
+TEST_F (MatcherFixture, WhatTheMatchersDoNotTestIsTaken)
+{
+    // A foreign header, another group than the one asked, another slot than the one deleted, a
+    // slot past the bank: each is the answer, as far as its bytes go.
+    const Bytes presetRead { 0xF0, 0x43, 0x58, 0x70, 0x0B, 0x00, 0x02, 0, 0, 0, 0, 0, 0, 0, 0xF7 };
+    const Bytes auxRead { 0xF0, 0x43, 0x58, 0x70, 0x1B, 0x00, 0x04, 0, 0, 0, 0, 0, 0, 0, 0xF7 };
+    const Bytes deleteSlot7 { 0xF0, 0x43, 0x58, 0x70, 0x16, 0x01, 0x07, 0, 0, 0, 0, 0, 0, 0, 0xF7 };
+
+    Bytes presetData { 0x02 };
+    presetData.insert (presetData.end(), 128, 0x11);
+    auto foreignHeader = frame (0x0B, 0x02, presetData);
+    foreignHeader[3] = 0x71;
+    EXPECT_EQ (protocol->getOnePresetCheck (messageOf (foreignHeader), &request (presetRead)), 0);
+    PresetRecord p;
+    ASSERT_TRUE (store->copyPreset (2, p));
+    EXPECT_EQ (p.bytes[0], 0x11);
+
+    EXPECT_EQ (protocol->getAuxEQCheck (messageOf (frame (0x1B, 0x02, filled (15, 2))), &request (auxRead)), 0);
+    EXPECT_EQ (store->getBlockByte (Block::deviceState, 1), 2);
+
+    _IRNameInfo record;
+    record.used = 1;
+    std::strcpy (record.name, "Keep");
+    store->setIRRecord (7, record);
+    store->setIRRecord (8, record);
+    EXPECT_EQ (protocol->deleteIRCheck (messageOf (frame (0x16, 0x02, { 0x08 })), &request (deleteSlot7)), 0);
+    _IRNameInfo after;
+    ASSERT_TRUE (store->copyIRRecord (8, after));
+    EXPECT_EQ (after.used, 0u);
+    ASSERT_TRUE (store->copyIRRecord (7, after));
+    EXPECT_EQ (after.used, 1u);
+
+    const auto before = snapshot();
+    EXPECT_EQ (protocol->deleteIRCheck (messageOf (frame (0x16, 0x02, { 60 })), &request (deleteSlot7)), 0);
+    EXPECT_EQ (snapshot(), before);
+    ASSERT_TRUE (pumpUntil ([this] { return notes.count (NotifyIRDeleted) == 2; }));
 }
 
 TEST_F (MatcherFixture, AuxEQGroupOtherThanFourIsRemembered)

@@ -208,10 +208,11 @@ void AmpCore::receiveWrite (std::uint8_t command, const Bytes& m, std::vector<By
             // Slot, then 127 preset bytes: the last preset byte does not travel, the device keeps its own.
             if (size < 1 + presetSize - 1 || data[0] >= traits.presetCount)
                 return;
+            const bool save = ! traits.kLine && storesTheEditedBuffer (data[0], data + 1);
             auto& target = amp.stored[data[0]];
             for (std::size_t i = 0; i < std::min<std::size_t> (size - 1, presetSize); ++i)
                 target[i] = sevenBit (data[1 + i]);
-            out.push_back (ack (cmdPreset, { data[0] }));
+            out.push_back (save ? ack (cmdPreset) : ack (cmdPreset, { data[0] }));
             return;
         }
         case cmdChain:
@@ -306,9 +307,29 @@ void AmpCore::receiveAction (const Bytes& m, std::vector<Bytes>& out)
     else
         return;
 
-    Bytes data { action, group };
-    data.resize (8, 0);
+    // The reset is acknowledged with its action alone; the stores with action and group.
+    Bytes data { action };
+    if (action != actionResetAll)
+    {
+        data.push_back (group);
+        data.resize (8, 0);
+    }
     out.push_back (frame (cmdAction, acknowledge, data));
+}
+
+bool AmpCore::storesTheEditedBuffer (std::uint8_t slot, const std::uint8_t* presetBytes) const
+{
+    if (amp.deviceState.empty() || slot != amp.deviceState[0])
+        return false;
+
+    bool edited = false;
+    for (std::size_t i = 0; i + 1 < presetSize; ++i)
+    {
+        if (sevenBit (presetBytes[i]) != sevenBit (amp.current[i]))
+            return false;
+        edited = edited || amp.current[i] != amp.stored[slot][i];
+    }
+    return edited;
 }
 
 void AmpCore::loadPreset (int slot)
@@ -385,7 +406,14 @@ Bytes AmpCore::eqReply (std::uint8_t command, std::uint8_t group) const
     const auto& groups = speaker ? amp.speakerGroups : amp.auxGroups;
     const auto& source = group < eqGroupCount ? groups[group] : inEffect;
 
-    Bytes data { sevenBit (group) };
+    // A read of group 4 names the group in effect (device-state byte 1 for the aux EQ, 2 for the
+    // speaker EQ), as the device does; 4 when that byte names no group.
+    std::uint8_t named = group;
+    const std::size_t selected = speaker ? 2 : 1;
+    if (group >= eqGroupCount && selected < amp.deviceState.size() && amp.deviceState[selected] < eqGroupCount)
+        named = amp.deviceState[selected];
+
+    Bytes data { sevenBit (named) };
     appendBlock (data, source.data(), source.size());
     return frame (command, dataReply, data);
 }

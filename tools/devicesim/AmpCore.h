@@ -14,10 +14,12 @@
 // Answers (frames F0 43 58 70 <cmd> <dir> ... F7; lengths include F0 and F7):
 //   version F0 43 58 00 F7      45 bytes: text at 4..27, firmware number at 28, name at 36..43
 //   reads (dir 00)              02 replies: 0B/0C 136 (slot or current slot at 6), 0D 18 (count 10),
-//                               14 29, 15 13, 18 15, 19 15, 1B/1C 22 (group echoed at 6), 6F 15,
-//                               09 62 (slot at 6), 10 205
-//   writes (dir 01)             03 acknowledgements: 0B 8 (slot), 09 8 (slot), 1B/1C 8 (group),
-//                               10 15 (packed slot and offset echoed), 75 15 (action and group),
+//                               14 29, 15 13, 18 15, 19 15, 1B/1C 22 (group at 6: the one asked,
+//                               or for group 4 the group in effect), 6F 15, 09 62 (slot at 6), 10 205
+//   writes (dir 01)             03 acknowledgements: 0B 8 (slot; 7, bare, for the save of R6/R9/J7/J4:
+//                               the edited preset in effect stored into its own slot), 09 8 (slot),
+//                               1B/1C 8 (group), 10 15 (packed slot and offset echoed), 75 8 for the
+//                               reset (action), 75 15 for the equaliser stores (action and group),
 //                               14/18/19/6F 7; 16 01 is answered 16 02 <slot> (15); 0D 01 has no answer
 //   C0 p, B0 cc v               applied, no answer (a looper button is answered with B0 51 <state>;
 //                               with auto-record on, main arms the looper: 09, and SimulatedAmp
@@ -81,6 +83,9 @@ private:
 
     Bytes deviceStateReply() const;
     Bytes eqReply (std::uint8_t command, std::uint8_t group) const;
+    // True when a preset write of `slot` carries the edit buffer, edited since that slot was
+    // stored, into the slot in effect: the editor's save.
+    bool storesTheEditedBuffer (std::uint8_t slot, const std::uint8_t* presetBytes) const;
 
     const ModelTraits& traits;
     AmpState amp;
