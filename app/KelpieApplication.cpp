@@ -5,6 +5,8 @@
 #include "ui/LocaleLanguage.h"
 #include "app/StandaloneFilterWindow.h"
 #include "ui/CustomLookAndFeel.h"
+#include "model/store/SaveFailureReport.h"
+#include "protocol/ZavProtocolSupport.h"
 
 #if defined (__GLIBC__)
  #include <malloc.h>
@@ -39,9 +41,24 @@ void KelpieApplication::returnFreedPicturesToSystem()
    #endif
 }
 
+void KelpieApplication::reportFailedSaves()
+{
+    SaveFailureReport::setReporter ([] (const juce::String& title, const juce::String& message)
+    {
+        auto* messages = juce::MessageManager::getInstanceWithoutCreating();
+        if (messages == nullptr || messages->hasStopMessageBeenSent())
+        {
+            SaveFailureReport::writeToStandardError (title, message);
+            return;
+        }
+        juce::MessageManager::callAsync ([title, message] { dravon::protocol::reportRefusal (title, message); });
+    });
+}
+
 void KelpieApplication::initialise (const juce::String&)
 {
     returnFreedPicturesToSystem();
+    reportFailedSaves();
     LanguageManager::GetInstancePtr()->setType (dravon::languageFromEnvironment());
     installDefaultLook();
 

@@ -37,6 +37,11 @@ public:
     // later picture would sit in the heap, and the pages of freed ones would stay with the process.
     static void returnFreedPicturesToSystem();
 
+    // A failed save of the settings, the parameter memory or the IR cache is shown in a warning
+    // box on the message thread, as a refused file is; once the program is quitting, it goes to
+    // standard error only.
+    static void reportFailedSaves();
+
 protected:
     // Deletes the window (and with it the link and the singletons); for subclasses that must
     // release something after the window is gone.

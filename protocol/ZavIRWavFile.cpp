@@ -1,5 +1,7 @@
 #include "protocol/ZavIRWavFile.h"
 
+#include "protocol/ZavProtocolSupport.h"
+
 #include "model/store/LocalFiles.h"
 
 #include <cmath>
@@ -66,6 +68,11 @@ juce::String makeIRWavFileName (const juce::String& displayName)
 bool writeIRWavFile (const juce::File& target, const float* samples)
 {
     const auto image = makeIRWavImage (samples);
-    return LocalFiles::replaceFileContent (target, image.getData(), image.getSize());
+    if (LocalFiles::replaceFileContent (target, image.getData(), image.getSize()))
+        return true;
+
+    reportRefusal ("Save As IR File", "The IR file could not be written: " + target.getFullPathName()
+                                          + ". Check that the folder exists and may be written to.");
+    return false;
 }
 } // namespace dravon::protocol

@@ -19,6 +19,7 @@ juce::MemoryBlock makeIRWavImage (const float* samples);
 // no separators, no "." or "..", never empty, ending in ".wav".
 juce::String makeIRWavFileName (const juce::String& displayName);
 
-// Writes the image (temporary file renamed into place). False when nothing was written.
+// Writes the image (through a temporary file, so a failed write leaves the old file whole). On
+// failure the user is told which file could not be written and false is returned.
 bool writeIRWavFile (const juce::File& target, const float* samples);
 } // namespace dravon::protocol

@@ -5,6 +5,7 @@
 #include "model/audio/ConversionLength.h"
 #include "model/audio/ResampledWaveWriter.h"
 #include "model/audio/WaveTargetForm.h"
+#include "model/store/DurableWrite.h"
 
 namespace juce
 {
@@ -21,27 +22,21 @@ bool resetToEmptyFile (const File& target)
 }
 
 // Byte-for-byte copy that also notices a write failing only when the last buffer is flushed.
-bool copyIntoPlace (const File& source, const File& target)
+bool copyWhole (const File& source, const File& copy)
 {
-    TemporaryFile temporary (target);
-    {
-        FileInputStream in (source);
-        FileOutputStream out (temporary.getFile());
+    FileInputStream in (source);
+    FileOutputStream out (copy);
 
-        if (! in.openedOk() || ! out.openedOk())
-            return false;
+    if (! in.openedOk() || ! out.openedOk())
+        return false;
 
-        const auto expected = in.getTotalLength();
+    const auto expected = in.getTotalLength();
 
-        if (out.writeFromInputStream (in, -1) != expected)
-            return false;
+    if (out.writeFromInputStream (in, -1) != expected)
+        return false;
 
-        out.flush();
-
-        if (! out.getStatus().wasOk())
-            return false;
-    }
-    return temporary.overwriteTargetFileWithTemporary();
+    out.flush();
+    return out.getStatus().wasOk();
 }
 } // namespace
 
@@ -114,7 +109,7 @@ bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
     if (form.isMetBy (*reader) && (! limited || sourceLength <= maxOutputFrames))
     {
         reader.reset();
-        return copyIntoPlace (source, target);
+        return DurableWrite::replaceWith (target, [&source] (const File& copy) { return copyWhole (source, copy); });
     }
 
     const auto outputLength = dravon::audio::resampledLength (sourceLength, reader->sampleRate,
@@ -123,12 +118,9 @@ bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
     if (outputLength <= 0 || ! dravon::audio::fitsPlainWave (outputLength, numChannels, bitsPerSample))
         return false;
 
-    TemporaryFile temporary (target);
-
-    if (! dravon::audio::writeResampledWave (std::move (reader), sourceLength, form, temporary.getFile(),
-                                             maxOutputFrames))
-        return false;
-
-    return temporary.overwriteTargetFileWithTemporary();
+    return DurableWrite::replaceWith (target, [&] (const File& wave)
+    {
+        return dravon::audio::writeResampledWave (std::move (reader), sourceLength, form, wave, maxOutputFrames);
+    });
 }
 } // namespace juce

@@ -55,16 +55,18 @@ int ConfigLoader::loadConfigFromFile (String key, void* data, int size, String p
     return got;
 }
 
-bool ConfigLoader::saveConfigToFile (String key, const void* data, int size, String path)
+Result ConfigLoader::saveConfigToFile (String key, const void* data, int size, String path)
 {
     const auto file = resolve (path);
-    if (file == File() || size < 0 || (data == nullptr && size > 0))
-        return false;
+    if (file == File())
+        return Result::fail ("no file was named");
+    if (size < 0 || (data == nullptr && size > 0))
+        return Result::fail ("no data was given");
 
     const auto keyUtf8 = key.toUTF8();
     const auto keyLength = (int) keyUtf8.sizeInBytes() - 1;
     if (keyLength > maxKeyLength)
-        return false; // a load would refuse it
+        return Result::fail ("the key is too long"); // a load would refuse it
 
     MemoryOutputStream record;
     record.writeInt (12 + keyLength + size);

@@ -7,8 +7,8 @@ namespace juce
 // Small settings kept as one keyed record in a file below the user's application-data folder:
 //   u32 total file size, u32 key length, key (UTF-8), u32 data length, data   (little-endian)
 // A load accepts the file only when the total matches the file's size and the key matches.
-// A save replaces the whole file atomically (temporary file renamed into place), so a failed
-// save keeps the old file and a load never sees a half-written record.
+// A save replaces the whole file through DurableWrite, so a failed save keeps the old file and
+// a load never sees a half-written record, even after a power cut.
 // Used on the message thread only.
 class ConfigLoader
 {
@@ -25,7 +25,7 @@ public:
     // file is missing, a folder, inconsistent, or holds another key (data is then untouched).
     static int loadConfigFromFile (String key, void* data, int size, String path);
 
-    // Writes a file holding exactly this one record. Returns false when nothing was written.
-    static bool saveConfigToFile (String key, const void* data, int size, String path);
+    // Writes a file holding exactly this one record. A failure says why nothing was written.
+    static Result saveConfigToFile (String key, const void* data, int size, String path);
 };
 } // namespace juce

@@ -1,5 +1,6 @@
 #include "DeviceStateStore.h"
 #include "ConfigLoader.h"
+#include "SaveFailureReport.h"
 
 namespace
 {
@@ -102,7 +103,8 @@ void DeviceStateStore::loadUserConfig()
 bool DeviceStateStore::saveLocalUserConfig()
 {
     const auto value = userConfig;
-    return juce::ConfigLoader::saveConfigToFile (configKey, &value, 1, {});
+    return SaveFailureReport::note (SaveFailureReport::OwnFile::settings, juce::File (juce::ConfigLoader::fullpath),
+                                    juce::ConfigLoader::saveConfigToFile (configKey, &value, 1, {}));
 }
 
 juce::String DeviceStateStore::getName() const

@@ -1,5 +1,6 @@
 #include "LocalCacheStore.h"
 #include "LocalFiles.h"
+#include "SaveFailureReport.h"
 
 namespace
 {
@@ -181,7 +182,9 @@ bool LocalCacheStore::saveParaFollow()
         copy.assign (paraFollowData, paraFollowData + layout.size);
     }
 
-    return LocalFiles::replaceFileContent (juce::File (getLocalParaFollowFullPath()), copy.data(), copy.size());
+    const juce::File file (getLocalParaFollowFullPath());
+    return SaveFailureReport::note (SaveFailureReport::OwnFile::parameterMemory, file,
+                                    LocalFiles::replaceFileContent (file, copy.data(), copy.size()));
 }
 
 // ---- local files ---------------------------------------------------------------------------
@@ -225,8 +228,9 @@ bool LocalCacheStore::saveLocalIRData (const LocalIRData* record)
     if (record == nullptr || record->slot >= (juce::uint32) irCount)
         return false;
 
-    return LocalFiles::replaceFileContent (juce::File (getLocalIRDataFullPath ((unsigned char) record->slot)),
-                                           record, sizeof (*record));
+    const juce::File file (getLocalIRDataFullPath ((unsigned char) record->slot));
+    return SaveFailureReport::note (SaveFailureReport::OwnFile::irCache, file,
+                                    LocalFiles::replaceFileContent (file, record, sizeof (*record)));
 }
 
 bool LocalCacheStore::removeLocalIRData (unsigned char slot)

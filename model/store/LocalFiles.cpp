@@ -1,15 +1,12 @@
 #include "LocalFiles.h"
+#include "DurableWrite.h"
 
 namespace LocalFiles
 {
-namespace
-{
-std::atomic<bool> interruptWrites { false };
-} // namespace
-
 void simulateInterruptedWrites (bool shouldFail)
 {
-    interruptWrites = shouldFail;
+    DurableWrite::setSystemCalls (shouldFail ? DurableWrite::failingFrom (DurableWrite::Step::write, 1)
+                                             : DurableWrite::SystemCalls {});
 }
 
 juce::File getUserDataFolder()
@@ -26,39 +23,12 @@ juce::File getFolder (const juce::String& relativePath)
     return getUserDataFolder().getChildFile (relativePath);
 }
 
-bool replaceFileContent (const juce::File& target, const void* data, size_t size)
+juce::Result replaceFileContent (const juce::File& target, const void* data, size_t size)
 {
-    if (target == juce::File() || target.isDirectory())
-        return false;
+    if (target != juce::File() && ! target.isDirectory() && ! target.getParentDirectory().createDirectory())
+        return juce::Result::fail ("the folder could not be created");
 
-    if (! target.getParentDirectory().createDirectory())
-        return false;
-
-    juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
-    {
-        juce::FileOutputStream out (temp.getFile());
-        if (! out.openedOk())
-            return false;
-
-        if (interruptWrites)
-        {
-            out.write (data, size / 2);
-            out.flush();
-            return false;
-        }
-
-        if (size > 0 && ! out.write (data, size))
-            return false;
-
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-
-    if (temp.getFile().getSize() != (juce::int64) size)
-        return false;
-
-    return temp.overwriteTargetFileWithTemporary();
+    return DurableWrite::replace (target, data, size);
 }
 
 bool readExactly (const juce::File& file, void* destination, size_t size)

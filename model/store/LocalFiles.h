@@ -13,14 +13,15 @@ juce::File getUserDataFolder();
 // A folder below the application-data folder, e.g. "ZAV/J7".
 juce::File getFolder (const juce::String& relativePath);
 
-// Writes the bytes to a temporary file next to the target and renames it into place, so a
-// failed or interrupted write leaves the old file as it was. Creates missing folders.
-// Returns false (and leaves the target untouched) on any failure.
-bool replaceFileContent (const juce::File& target, const void* data, size_t size);
+// Replaces the target's content with the bytes through DurableWrite, so that a failed or
+// interrupted write, even a power cut, leaves the old file whole. Creates missing folders.
+// A failure says what went wrong.
+juce::Result replaceFileContent (const juce::File& target, const void* data, size_t size);
 
 // Reads the whole file when it exists, is no folder and holds exactly `size` bytes.
 bool readExactly (const juce::File& file, void* destination, size_t size);
-// Tests only: while set, replaceFileContent stops after writing half of the data and fails,
-// as an interrupted write (full disk, removed drive) would.
+
+// Tests only: while set, every file write fails, the first after storing half of its data, as
+// on a disk that fills up.
 void simulateInterruptedWrites (bool shouldFail);
 } // namespace LocalFiles

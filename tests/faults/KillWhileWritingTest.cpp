@@ -8,6 +8,7 @@
 #include "protocol/ZavIRWavFile.h"
 #include "protocol/ZavPresetFile.h"
 #include "support/ProtocolHarness.h"
+#include "tests/faults/WrittenFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -58,15 +59,6 @@ const char* const writerVariable = "DRAVON_FAULTS_WRITER";
 const char* const childCase = "KillWhileWriting.EveryWriterLeavesEitherContentWhole";
 constexpr int readyDescriptor = 3; // the child says "writing now" on this descriptor
 constexpr unsigned char irSlot = 37;
-
-juce::MemoryBlock pattern (size_t size, int seed)
-{
-    juce::MemoryBlock data (size);
-    auto* bytes = static_cast<juce::uint8*> (data.getData());
-    for (size_t i = 0; i < size; ++i)
-        bytes[i] = (juce::uint8) ((i * 131u + (size_t) seed * 71u) ^ (i >> 8));
-    return data;
-}
 
 std::array<float, LocalIRData::sampleCount> irSamples (int which)
 {
@@ -318,6 +310,14 @@ TEST (KillWhileWriting, KilledAtRandomMomentsTheFileIsTheOldOrTheNewNeverAMix)
 
             ASSERT_NE (writer.read(), -1) << nameOf (w) << ": after kill " << kill << " the file is neither content";
         }
+
+        // The temporary files the kills left next to the file (one is made sure of here) go with
+        // the next write of it.
+        const auto target = writer.target();
+        ASSERT_TRUE (target.getSiblingFile ("." + target.getFileNameWithoutExtension() + "_temp5eed"
+                                            + target.getFileExtension()).create().wasOk());
+        ASSERT_TRUE (writer.write (0)) << nameOf (w);
+        EXPECT_EQ (temporaryFilesOf (target), "") << nameOf (w);
     }
 }
 } // namespace

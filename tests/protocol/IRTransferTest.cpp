@@ -4,6 +4,8 @@
 #include "tests/support/MessagePump.h"
 
 #include "protocol/ZavIRWavFile.h"
+#include "protocol/ZavProtocolSupport.h"
+#include "model/store/LocalFiles.h"
 
 using namespace dravon;
 using namespace dravon::test;
@@ -137,6 +139,26 @@ TEST_F (IRTransfer, ChosenPathWithoutWavIsNotWritten)
     protocol->exportIR (40, true);
     ASSERT_TRUE (editor->settle());
     EXPECT_FALSE (chosenFile.exists());
+}
+
+TEST_F (IRTransfer, AFailedExportKeepsTheOldFileAndTellsTheUser)
+{
+    juce::StringArray refusals;
+    protocol::setRefusalHandler ([&refusals] (const juce::String&, const juce::String& message) { refusals.add (message); });
+    chosenFile = wavFolder.getChildFile ("cab.wav");
+    ASSERT_TRUE (chosenFile.replaceWithText ("the earlier export"));
+
+    LocalFiles::simulateInterruptedWrites (true);
+    protocol->exportIR (40, true);
+    const bool settled = editor->settle();
+    LocalFiles::simulateInterruptedWrites (false);
+    protocol::setRefusalHandler ({});
+
+    ASSERT_TRUE (settled);
+    EXPECT_EQ (chosenFile.loadFileAsString(), "the earlier export");
+    EXPECT_EQ (wavFolder.getNumberOfChildFiles (juce::File::findFiles), 1);
+    ASSERT_EQ (refusals.size(), 1);
+    EXPECT_TRUE (refusals[0].contains (chosenFile.getFullPathName())) << refusals[0];
 }
 
 TEST_F (IRTransfer, CacheCheckDownloadsOnlyASlotWhoseNameDiffers)

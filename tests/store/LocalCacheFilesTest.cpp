@@ -142,6 +142,42 @@ TEST_F (LocalCacheFiles, AnInterruptedSaveKeepsTheOldFile)
     EXPECT_FALSE (hasLeftoverTempFiles (file.getParentDirectory()));
 }
 
+TEST_F (LocalCacheFiles, ASaveRemovesTheTemporaryFilesKilledSavesOfTheSameFileLeft)
+{
+    auto* store = UserDataJ7::GetInstancePtr();
+    store->init();
+    LocalIRData record;
+    record.slot = 3;
+
+    const struct { const char* target; std::function<bool()> save; } writers[] {
+        { "ZAV/com.zav.dravoneditor.cfg", [store] { return store->saveLocalUserConfig(); } },
+        { "ZAV/J7/ParaFollow.bin",        [store] { return store->saveParaFollow(); } },
+        { "ZAV/J7/IR3.bin",               [store, &record] { return store->saveLocalIRData (&record); } },
+    };
+
+    for (const auto& w : writers)
+    {
+        const auto target = fileIn (w.target);
+        const auto stem = target.getFileNameWithoutExtension(), extension = target.getFileExtension();
+        // A killed save leaves its temporary file: "." + name + "_temp" + hexadecimal number + extension.
+        const juce::StringArray leftovers { "." + stem + "_temp1f3a9c" + extension, "." + stem + "_tempdeadbeef" + extension };
+        const juce::StringArray others { "." + stem + "7_temp1f3a9c" + extension, "." + stem + "_temp" + extension,
+                                         "." + stem + "_tempxyz" + extension, stem + "_temp1f3a9c" + extension,
+                                         "." + stem + "_temp1f3a9c.bak", "notes.txt" };
+        for (const auto& name : leftovers)
+            writeBytes (target.getSiblingFile (name), filled (10, 1));
+        for (const auto& name : others)
+            writeBytes (target.getSiblingFile (name), filled (10, 1));
+
+        ASSERT_TRUE (w.save()) << w.target;
+
+        for (const auto& name : leftovers)
+            EXPECT_FALSE (target.getSiblingFile (name).exists()) << w.target << ": " << name;
+        for (const auto& name : others)
+            EXPECT_TRUE (target.getSiblingFile (name).exists()) << w.target << ": " << name << " is not its leftover";
+    }
+}
+
 TEST_F (LocalCacheFiles, IrCacheRoundTrip)
 {
     auto* store = UserDataJ7::GetInstancePtr();

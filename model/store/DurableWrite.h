@@ -1,0 +1,50 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+#include <sys/types.h>
+
+// Replaces a file's content so that the old content stays whole until the new one is on the
+// disk, through a killed process, a full disk or a power cut. The new content goes to a hidden
+// temporary file next to the target ("." + name without extension + "_temp" + hexadecimal
+// number + extension), is flushed to the disk, renamed over the target, and then the folder is
+// flushed so that the rename is kept as well. Every step's result is checked; the first failure
+// ends the write, removes the temporary file and is returned, with what the system said.
+//
+// A temporary file of the same target left by a writer that was killed is removed by the next
+// write of that target; temporary files of other targets, and the ones this process is writing
+// at the moment, are left alone.
+namespace DurableWrite
+{
+// Writes the bytes in pieces of at most this many, one system call each.
+constexpr size_t pieceBytes = 64 * 1024;
+
+// Replaces the target's content with `size` bytes of `data`. The target's folder must exist.
+juce::Result replace (const juce::File& target, const void* data, size_t size);
+
+// The same, for content that a writer of its own puts into the file it is handed (an existing,
+// empty file next to the target). The writer returns whether it succeeded and must have closed
+// the file by then.
+juce::Result replaceWith (const juce::File& target, const std::function<bool (const juce::File& temporary)>& writer);
+
+// The system calls of the steps that meet the disk. Tests replace them to make a step fail part
+// way; an empty member stands for the system's own call. Each returns what the system call does
+// and sets errno on failure.
+struct SystemCalls
+{
+    std::function<ssize_t (int fd, const void* data, size_t size)> write;
+    std::function<int (int fd)> syncFile;
+    std::function<int (const char* from, const char* to)> rename;
+    std::function<int (int folderFd)> syncFolder;
+};
+
+// Tests only: the calls used by the writes that start from now on; {} restores the system's.
+void setSystemCalls (SystemCalls calls);
+
+// Calls in which one step fails from its n-th call on (counted from their making), as on a disk
+// that is full or gone: a failing write first stores half of its bytes, as a disk that fills
+// up does, then fails with ENOSPC; the other steps fail with EIO. The rest are the system's.
+enum class Step { write, syncFile, rename, syncFolder };
+SystemCalls failingFrom (Step step, int nthCall);
+} // namespace DurableWrite

@@ -1,0 +1,62 @@
+#include "SaveFailureReport.h"
+
+#include <iostream>
+#include <mutex>
+#include <set>
+
+namespace SaveFailureReport
+{
+namespace
+{
+std::mutex reportLock;
+Reporter installedReporter;
+std::set<OwnFile> failing;
+
+juce::String whatOf (OwnFile kind)
+{
+    switch (kind)
+    {
+        case OwnFile::settings:        return "The settings";
+        case OwnFile::parameterMemory: return "The parameter memory";
+        case OwnFile::irCache:         return "The copy of an IR";
+    }
+    return {};
+}
+} // namespace
+
+juce::Result note (OwnFile kind, const juce::File& file, const juce::Result& saved)
+{
+    Reporter reporter;
+    {
+        const std::lock_guard<std::mutex> sl (reportLock);
+        if (saved.wasOk())
+        {
+            failing.erase (kind);
+            return saved;
+        }
+        if (! failing.insert (kind).second)
+            return saved;
+        reporter = installedReporter;
+    }
+
+    const juce::String title ("Save the editor's data.");
+    const auto message = whatOf (kind) + " could not be saved in " + file.getFullPathName() + ": "
+                       + saved.getErrorMessage() + ".";
+    if (reporter != nullptr)
+        reporter (title, message);
+    else
+        writeToStandardError (title, message);
+    return saved;
+}
+
+void writeToStandardError (const juce::String& title, const juce::String& message)
+{
+    std::cerr << title << " " << message << std::endl;
+}
+
+void setReporter (Reporter reporter)
+{
+    const std::lock_guard<std::mutex> sl (reportLock);
+    installedReporter = std::move (reporter);
+}
+} // namespace SaveFailureReport
