@@ -56,28 +56,19 @@ for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not installed"; exit 77; }
 done
 
-# A free display number: no lock file and no socket.
-display=""
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-
+source "$(dirname "$0")/../support/private-xvfb.sh"
 workdir=$(mktemp -d)
-Xvfb "$display" -screen 0 1600x1300x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
+xvfb_pid=""
 editor_pid=""
 cleanup() {
     [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
-    kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$workdir"
 }
 trap cleanup EXIT
 
-for _ in $(seq 1 100); do
-    xdpyinfo -display "$display" >/dev/null 2>&1 && break
-    sleep 0.05
-done
+start_private_xvfb 90 140 "$workdir/xvfb.log" || { echo "no X server could be started"; cat "$workdir/xvfb.log"; exit 1; }
+display=$private_display
 
 # Own home, so the program's local files never touch the user's.
 export HOME="$workdir/home"

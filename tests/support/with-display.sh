@@ -22,8 +22,8 @@ if ! command -v Xvfb >/dev/null 2>&1; then
 fi
 
 # A display number of our own, far from :0 (which a program without DISPLAY falls back to) and
-# from the GUI checks' 90..140. Tests start at the same moment, so two servers may race for one
-# number: the server whose process id the lock file holds has won, the other one moves on.
+# from the GUI checks' 90..140.
+source "$(dirname "$0")/private-xvfb.sh"
 workdir=$(mktemp -d)
 xvfb_pid=""
 cleanup() {
@@ -32,33 +32,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for n in $(seq 150 400); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1600x1300x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    ready=""
-    for _ in $(seq 1 500); do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        if [ "$(tr -dc 0-9 <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ] && [ -e "/tmp/.X11-unix/X$n" ] \
-           && { ! command -v xdpyinfo >/dev/null 2>&1 || xdpyinfo -display ":$n" >/dev/null 2>&1; }; then
-            ready=1
-            break
-        fi
-        sleep 0.02
-    done
-    if [ -n "$ready" ]; then
-        export DISPLAY=":$n"
-        break
-    fi
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-done
-
-if [ -z "$xvfb_pid" ]; then
+if ! start_private_xvfb 150 400 "$workdir/xvfb.log"; then
     echo "with-display: no X server could be started" >&2
     cat "$workdir/xvfb.log" >&2
     exit 1
 fi
+export DISPLAY=$private_display
 
 "$@"
