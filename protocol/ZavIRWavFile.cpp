@@ -3,6 +3,7 @@
 #include "protocol/ZavProtocolSupport.h"
 
 #include "model/store/LocalFiles.h"
+#include "model/TranslatedText.h"
 
 #include <cmath>
 #include <limits>
@@ -71,8 +72,9 @@ bool writeIRWavFile (const juce::File& target, const float* samples)
     if (LocalFiles::replaceFileContent (target, image.getData(), image.getSize()))
         return true;
 
-    reportRefusal ("Save As IR File", "The IR file could not be written: " + target.getFullPathName()
-                                          + ". Check that the folder exists and may be written to.");
+    reportRefusal (juce::translate ("Save As IR File"),
+                   dravon::translatedText ("The IR file could not be written: %1. Check that the folder exists and may be written to.",
+                                           { target.getFullPathName() }));
     return false;
 }
 } // namespace dravon::protocol

@@ -4,9 +4,11 @@
 
 #include "protocol/PresetTransferView.h"
 #include "model/store/LocalFiles.h"
+#include "model/TranslatedText.h"
 #include "protocol/ZavPresetFile.h"
 
 using namespace dravon::protocol;
+using dravon::translatedText;
 
 namespace
 {
@@ -90,7 +92,7 @@ juce::Result ZavKProtocolEngine::importAllPresetList (juce::File& file)
     // Every record must name a preset of the amplifier; a crafted file is refused whole.
     for (int i = 0; i < KLineStore::presetCount; ++i)
         if (image.records[i].index >= (juce::uint32) KLineStore::presetCount)
-            return refusePresetImport (juce::Result::fail (presetFileText ("Record %1 names preset %2, but this amplifier has only %3 presets.",
+            return refusePresetImport (juce::Result::fail (translatedText ("Record %1 names preset %2, but this amplifier has only %3 presets.",
                                                                            { juce::String (i + 1), juce::String ((juce::int64) image.records[i].index + 1),
                                                                              juce::String (KLineStore::presetCount) })));
 
@@ -129,7 +131,7 @@ juce::Result ZavKProtocolEngine::importPreset (int channel, juce::File& file)
     singleImport = true;
 
     if (! juce::isPositiveAndBelow (channel, KLineStore::presetGroupCount))
-        return refusePresetImport (juce::Result::fail (presetFileText ("There is no channel %1.", { juce::String (channel + 1) })));
+        return refusePresetImport (juce::Result::fail (translatedText ("There is no channel %1.", { juce::String (channel + 1) })));
 
     _PresetFile_K5 image;
     if (const auto result = readFileImage (file, image); result.failed())
@@ -137,7 +139,7 @@ juce::Result ZavKProtocolEngine::importPreset (int channel, juce::File& file)
 
     // The channel stored in the file is not used, but a file we could have written names one.
     if (image.channel >= (juce::uint32) KLineStore::presetGroupCount)
-        return refusePresetImport (juce::Result::fail (presetFileText ("This is not a channel preset file.")));
+        return refusePresetImport (juce::Result::fail (translatedText ("This is not a channel preset file.")));
 
     // Last scene first; the link sends each write once the one before it was answered.
     const int base = channel * KLineStore::presetGroupSize;

@@ -4,32 +4,12 @@
 
 #include "protocol/PresetTransferView.h"
 #include "model/store/LocalFiles.h"
+#include "model/TranslatedText.h"
 
 #include <limits>
 
 namespace dravon::protocol
 {
-juce::String presetFileText (const char* key, const juce::StringArray& values)
-{
-    // One pass, so that a value holding "%1" (a folder's name) is left as it is.
-    const auto text = juce::translate (key);
-    juce::String filled;
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
-    {
-        const auto next = *(p + 1);
-        if (*p == '%' && next >= '1' && next <= '9' && (int) (next - '1') < values.size())
-        {
-            filled << values[(int) (next - '1')];
-            ++p;
-        }
-        else
-        {
-            filled << juce::String::charToString (*p);
-        }
-    }
-    return filled;
-}
-
 void PresetFileRecordView::copySamples (float* dest) const noexcept
 {
     for (int i = 0; i < irSamplesPerSlot; ++i)
@@ -39,14 +19,14 @@ void PresetFileRecordView::copySamples (float* dest) const noexcept
 juce::Result validatePresetRecord (PresetFileRecordView record, const PresetFileLimits& limits, bool checkIndex)
 {
     if (checkIndex && record.index() >= (uint32_t) limits.presetCount)
-        return juce::Result::fail (presetFileText ("The preset file names preset %1, but this amplifier has only %2 presets.",
+        return juce::Result::fail (translatedText ("The preset file names preset %1, but this amplifier has only %2 presets.",
                                                    { juce::String ((juce::int64) record.index() + 1), juce::String (limits.presetCount) }));
 
     if (record.irFlag() != 0)
     {
         const int irNumber = record.irNumber();
         if (irNumber <= limits.irNumberLimit || irNumber > limits.irCount)
-            return juce::Result::fail (presetFileText ("The preset file carries IR data for IR %1, which is not a user IR of this amplifier.",
+            return juce::Result::fail (translatedText ("The preset file carries IR data for IR %1, which is not a user IR of this amplifier.",
                                                        { juce::String (irNumber) }));
     }
 
@@ -56,7 +36,7 @@ juce::Result validatePresetRecord (PresetFileRecordView record, const PresetFile
 juce::Result validateSinglePresetImage (const void* data, size_t size, const PresetFileLimits& limits)
 {
     if (data == nullptr || size != (size_t) PresetFileLayout::recordBytes)
-        return juce::Result::fail (presetFileText ("This is not a preset file: it must be exactly %1 bytes long.",
+        return juce::Result::fail (translatedText ("This is not a preset file: it must be exactly %1 bytes long.",
                                                    { juce::String (PresetFileLayout::recordBytes) }));
 
     return validatePresetRecord ({ static_cast<const uint8_t*> (data) }, limits, false);
@@ -65,18 +45,18 @@ juce::Result validateSinglePresetImage (const void* data, size_t size, const Pre
 juce::Result validateAllPresetsImage (const void* data, size_t size, const PresetFileLimits& limits)
 {
     if (data == nullptr || size != (size_t) PresetFileLayout::allPresetsFileBytes)
-        return juce::Result::fail (presetFileText ("This is not an all-presets file: it must be exactly %1 bytes long.",
+        return juce::Result::fail (translatedText ("This is not an all-presets file: it must be exactly %1 bytes long.",
                                                    { juce::String (PresetFileLayout::allPresetsFileBytes) }));
 
     if (limits.presetCount < 0 || limits.presetCount > PresetFileLayout::recordsPerAllPresetsFile)
-        return juce::Result::fail (presetFileText ("The preset count of this amplifier does not fit the file."));
+        return juce::Result::fail (translatedText ("The preset count of this amplifier does not fit the file."));
 
     const auto* bytes = static_cast<const uint8_t*> (data);
     for (int i = 0; i < limits.presetCount; ++i)
     {
         auto result = validatePresetRecord ({ bytes + (size_t) i * PresetFileLayout::recordBytes }, limits, true);
         if (result.failed())
-            return juce::Result::fail (presetFileText ("Record %1: %2", { juce::String (i + 1), result.getErrorMessage() }));
+            return juce::Result::fail (translatedText ("Record %1: %2", { juce::String (i + 1), result.getErrorMessage() }));
     }
 
     return juce::Result::ok();
@@ -85,22 +65,22 @@ juce::Result validateAllPresetsImage (const void* data, size_t size, const Prese
 juce::Result readWholeFile (const juce::File& file, int64_t expectedSize, juce::MemoryBlock& dest)
 {
     if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
-        return juce::Result::fail (presetFileText ("The file does not exist."));
+        return juce::Result::fail (translatedText ("The file does not exist."));
 
     if (file.getSize() != expectedSize)
-        return juce::Result::fail (presetFileText ("The file has the wrong size for a preset file."));
+        return juce::Result::fail (translatedText ("The file has the wrong size for a preset file."));
 
     if (expectedSize < 0 || expectedSize > std::numeric_limits<int>::max())
-        return juce::Result::fail (presetFileText ("The file is too large for a preset file."));
+        return juce::Result::fail (translatedText ("The file is too large for a preset file."));
 
     // Read straight into `dest` in one go (reusing its memory when it already has the size),
     // rather than through a growing copy.
     juce::FileInputStream in (file);
     if (! in.openedOk())
-        return juce::Result::fail (presetFileText ("The file could not be read."));
+        return juce::Result::fail (translatedText ("The file could not be read."));
     dest.setSize ((size_t) expectedSize);
     if (in.read (dest.getData(), (int) expectedSize) != (int) expectedSize || ! in.isExhausted())
-        return juce::Result::fail (presetFileText ("The file could not be read."));
+        return juce::Result::fail (translatedText ("The file could not be read."));
 
     return juce::Result::ok();
 }
@@ -108,7 +88,7 @@ juce::Result readWholeFile (const juce::File& file, int64_t expectedSize, juce::
 juce::Result refusePresetImport (const juce::Result& why)
 {
     reportRefusal (juce::translate ("Import the Preset data."),
-                   presetFileText ("The preset file was not imported. %1", { why.getErrorMessage() }));
+                   translatedText ("The preset file was not imported. %1", { why.getErrorMessage() }));
     return why;
 }
 
@@ -129,7 +109,7 @@ bool writeExportFile (const juce::File& target, const void* data, size_t size)
         view->transferStopped();
     const auto where = target != juce::File() ? target.getFullPathName() : juce::translate ("the chosen folder");
     reportRefusal (juce::translate ("Export the Preset data."),
-                   presetFileText ("The preset file could not be written: %1. Check that the folder exists and may be written to.", { where }));
+                   translatedText ("The preset file could not be written: %1. Check that the folder exists and may be written to.", { where }));
     return false;
 }
 } // namespace dravon::protocol

@@ -61,9 +61,6 @@ juce::Result validateAllPresetsImage (const void* data, size_t size, const Prese
 // and could be read completely; otherwise explains why not (and `dest` holds nothing of use).
 juce::Result readWholeFile (const juce::File& file, int64_t expectedSize, juce::MemoryBlock& dest);
 
-// A message about preset files in the interface language, with %1, %2, ... standing for `values`.
-juce::String presetFileText (const char* key, const juce::StringArray& values = {});
-
 // Shows the user why a preset file was not imported and hands the reason back.
 juce::Result refusePresetImport (const juce::Result& why);
 

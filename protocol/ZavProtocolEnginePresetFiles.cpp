@@ -3,8 +3,10 @@
 
 #include "protocol/PresetTransferView.h"
 #include "model/store/LocalFiles.h"
+#include "model/TranslatedText.h"
 
 using namespace dravon::protocol;
+using dravon::translatedText;
 using Layout = PresetFileLayout;
 
 juce::String ZavProtocolEngine::getSinglePresetFileName (int index) const
@@ -131,7 +133,7 @@ juce::Result ZavProtocolEngine::importPreset (int slot, juce::File& file)
 
     const auto limits = getPresetFileLimits();
     if (! juce::isPositiveAndBelow (slot, limits.presetCount))
-        return refusePresetImport (juce::Result::fail (presetFileText ("There is no preset %1.", { juce::String (slot + 1) })));
+        return refusePresetImport (juce::Result::fail (translatedText ("There is no preset %1.", { juce::String (slot + 1) })));
 
     juce::MemoryBlock data;
     auto result = readWholeFile (file, Layout::recordBytes, data);

@@ -1,5 +1,7 @@
 #include "SaveFailureReport.h"
 
+#include "model/TranslatedText.h"
+
 #include <iostream>
 #include <mutex>
 #include <set>
@@ -12,15 +14,16 @@ std::mutex reportLock;
 Reporter installedReporter;
 std::set<OwnFile> failing;
 
-juce::String whatOf (OwnFile kind)
+// Whole sentences, so that each translates as one.
+const char* messageOf (OwnFile kind)
 {
     switch (kind)
     {
-        case OwnFile::settings:        return "The settings";
-        case OwnFile::parameterMemory: return "The parameter memory";
-        case OwnFile::irCache:         return "The copy of an IR";
+        case OwnFile::settings:        return "The settings could not be saved in %1: %2.";
+        case OwnFile::parameterMemory: return "The parameter memory could not be saved in %1: %2.";
+        case OwnFile::irCache:         return "The copy of an IR could not be saved in %1: %2.";
     }
-    return {};
+    return "%1: %2.";
 }
 } // namespace
 
@@ -39,9 +42,8 @@ juce::Result note (OwnFile kind, const juce::File& file, const juce::Result& sav
         reporter = installedReporter;
     }
 
-    const juce::String title ("Save the editor's data.");
-    const auto message = whatOf (kind) + " could not be saved in " + file.getFullPathName() + ": "
-                       + saved.getErrorMessage() + ".";
+    const auto title = juce::translate ("Save the editor's data.");
+    const auto message = dravon::translatedText (messageOf (kind), { file.getFullPathName(), saved.getErrorMessage() });
     if (reporter != nullptr)
         reporter (title, message);
     else

@@ -1,5 +1,7 @@
-// What the user is told when a preset file is refused or cannot be written, in each interface
-// language: the table's words with the numbers and places filled in.
+// What the user is told when a preset file is refused, or a file the program writes cannot be
+// written, in each interface language: the table's words with the numbers and places filled in.
+#include "model/store/SaveFailureReport.h"
+#include "protocol/ZavIRWavFile.h"
 #include "protocol/ZavPresetFile.h"
 #include "protocol/ZavProtocolSupport.h"
 #include "ui/LanguageManager.h"
@@ -84,6 +86,12 @@ TEST (PresetFileMessages, RefusalsAndWriteFailuresSpeakTheInterfaceLanguage)
           { "The preset file could not be written: the chosen folder. Check that the folder exists and may be written to.",
             "无法写入预设文件：所选文件夹。请检查该文件夹是否存在且可以写入。",
             "無法寫入預設檔案：所選資料夾。請檢查該資料夾是否存在且可以寫入。" } },
+        { "IR export where no folder can be",
+          [] { std::vector<float> samples (2048); protocol::writeIRWavFile (juce::File ("/dev/null/IR.wav"), samples.data()); },
+          { "Save As IR File", "IR 文件另存为", "IR 檔案另存為" },
+          { "The IR file could not be written: /dev/null/IR.wav. Check that the folder exists and may be written to.",
+            "无法写入 IR 文件：/dev/null/IR.wav。请检查该文件夹是否存在且可以写入。",
+            "無法寫入 IR 檔案：/dev/null/IR.wav。請檢查該資料夾是否存在且可以寫入。" } },
     };
 
     const LanguageType languages[] { LanguageEnglish, LanguageSimplifiedChinese, LanguageTraditionalChinese };
@@ -99,5 +107,49 @@ TEST (PresetFileMessages, RefusalsAndWriteFailuresSpeakTheInterfaceLanguage)
             EXPECT_EQ (recorder.told[0].message, juce::String::fromUTF8 (c.message[l])) << c.what << ", language " << languages[l];
         }
     }
+    LanguageManager::GetInstancePtr()->setType (LanguageEnglish);
+}
+
+TEST (PresetFileMessages, AFailedSaveOfTheEditorsOwnFilesSpeaksTheInterfaceLanguage)
+{
+    using SaveFailureReport::OwnFile;
+    struct SaveCase
+    {
+        OwnFile kind;
+        const char* message[3];
+    };
+    const SaveCase cases[] {
+        { OwnFile::settings, { "The settings could not be saved in /data/settings.cfg: No space left on device.",
+                               "无法将设置保存到 /data/settings.cfg：No space left on device。",
+                               "無法將設定儲存到 /data/settings.cfg：No space left on device。" } },
+        { OwnFile::parameterMemory, { "The parameter memory could not be saved in /data/settings.cfg: No space left on device.",
+                                      "无法将参数记忆保存到 /data/settings.cfg：No space left on device。",
+                                      "無法將參數記憶儲存到 /data/settings.cfg：No space left on device。" } },
+        { OwnFile::irCache, { "The copy of an IR could not be saved in /data/settings.cfg: No space left on device.",
+                              "无法将 IR 副本保存到 /data/settings.cfg：No space left on device。",
+                              "無法將 IR 副本儲存到 /data/settings.cfg：No space left on device。" } },
+    };
+    const char* titles[] { "Save the editor's data.", "保存编辑器的数据。", "儲存編輯器的資料。" };
+
+    std::vector<Told> told;
+    SaveFailureReport::setReporter ([&told] (const juce::String& title, const juce::String& message)
+                                    { told.push_back ({ title, message }); });
+
+    const LanguageType languages[] { LanguageEnglish, LanguageSimplifiedChinese, LanguageTraditionalChinese };
+    const juce::File file ("/data/settings.cfg");
+    for (int l = 0; l < 3; ++l)
+    {
+        LanguageManager::GetInstancePtr()->setType (languages[l]);
+        for (const auto& c : cases)
+        {
+            told.clear();
+            SaveFailureReport::note (c.kind, file, juce::Result::fail ("No space left on device"));
+            SaveFailureReport::note (c.kind, file, juce::Result::ok()); // told again after the next failure
+            ASSERT_EQ (told.size(), 1u);
+            EXPECT_EQ (told[0].title, juce::String::fromUTF8 (titles[l])) << "language " << languages[l];
+            EXPECT_EQ (told[0].message, juce::String::fromUTF8 (c.message[l])) << "language " << languages[l];
+        }
+    }
+    SaveFailureReport::setReporter ({});
     LanguageManager::GetInstancePtr()->setType (LanguageEnglish);
 }
