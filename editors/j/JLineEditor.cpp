@@ -1,6 +1,6 @@
 #include "editors/j/JLineEditor.h"
 
-#include "editors/R9EditorTraits.h"
+#include "editors/r/R9EditorTraits.h"
 #include "editors/j/JEditorTraits.h"
 
 JLineEditor::JLineEditor (const JEditorModel& model)

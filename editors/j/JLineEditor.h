@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/SignalChainEditor.h"
+#include "editors/signalchain/SignalChainEditor.h"
 
 // What one J-line model differs in, besides the J line's shared records (JEditorTraits).
 struct JEditorModel

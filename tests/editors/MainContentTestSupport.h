@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/MainContentComponent.h"
+#include "editors/r/MainContentComponent.h"
 #include "model/store/UserData.h"
 #include "support/MessagePump.h"
 #include "support/ProtocolHarness.h"

@@ -1,6 +1,6 @@
-#include "editors/MainContentComponent.h"
+#include "editors/r/MainContentComponent.h"
 
-#include "editors/R9EditorTraits.h"
+#include "editors/r/R9EditorTraits.h"
 #include "model/catalogue/DeviceIds.h"
 #include "model/store/UserData.h"
 #include "protocol/ZavMidiTransmission.h"

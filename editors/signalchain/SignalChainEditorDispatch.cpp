@@ -1,4 +1,4 @@
-#include "editors/SignalChainEditor.h"
+#include "editors/signalchain/SignalChainEditor.h"
 
 #include "ui/BrowserLauncher.h"
 #include "ui/CommonCode.h"
@@ -7,9 +7,9 @@
 #include "editors/DeviceValueDisplay.h"
 #include "model/catalogue/DeviceIds.h"
 #include "ui/FileChooserSeam.h"
-#include "editors/SignalChainEditorAccess.h"
+#include "editors/signalchain/SignalChainEditorAccess.h"
 #include "editors/PresetButtonBank.h"
-#include "editors/R9EditorTraits.h"
+#include "editors/r/R9EditorTraits.h"
 #include "editors/TypeParameterMemory.h"
 #include "model/store/LocalCacheStore.h"
 #include "panels/eq/ZavEQParameterPanelBase.h"

@@ -1,4 +1,4 @@
-#include "editors/SignalChainEditor.h"
+#include "editors/signalchain/SignalChainEditor.h"
 
 #include "ui/CommonCode.h"
 #include "ui/EmbeddedFonts.h"
@@ -8,10 +8,10 @@
 #include "editors/ChainStrip.h"
 #include "editors/EditorChildren.h"
 #include "ui/FileChooserSeam.h"
-#include "editors/SignalChainEditorAccess.h"
+#include "editors/signalchain/SignalChainEditorAccess.h"
 #include "editors/ParameterRow.h"
 #include "editors/PresetButtonBank.h"
-#include "editors/R9EditorTraits.h"
+#include "editors/r/R9EditorTraits.h"
 #include "editors/TypeParameterMemory.h"
 #include "protocol/ZavProtocolEngine.h"
 

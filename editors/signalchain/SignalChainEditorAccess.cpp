@@ -1,4 +1,4 @@
-#include "editors/SignalChainEditorAccess.h"
+#include "editors/signalchain/SignalChainEditorAccess.h"
 
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/LocalCacheStore.h"

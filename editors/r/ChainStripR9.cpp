@@ -1,4 +1,4 @@
-#include "editors/ChainStripR9.h"
+#include "editors/r/ChainStripR9.h"
 
 #include "model/store/UserData.h"
 #include "protocol/ZavMidiTransmission.h"

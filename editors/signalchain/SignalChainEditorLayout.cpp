@@ -1,13 +1,13 @@
-#include "editors/SignalChainEditor.h"
+#include "editors/signalchain/SignalChainEditor.h"
 
 #include "ui/CommonCode.h"
 #include "ui/EmbeddedImages.h"
 #include "editors/ChainStrip.h"
 #include "editors/EditorChildren.h"
-#include "editors/SignalChainEditorAccess.h"
+#include "editors/signalchain/SignalChainEditorAccess.h"
 #include "editors/ParameterRow.h"
-#include "editors/R9EditorLayout.h"
-#include "editors/R9EditorTraits.h"
+#include "editors/signalchain/R9EditorLayout.h"
+#include "editors/r/R9EditorTraits.h"
 #include "panels/eq/ZavEQParameterPanelBase.h"
 #include "ui/WindowBackdrop.h"
 

@@ -2,7 +2,7 @@
 
 #include "editors/CabinetIRAreaTraits.h"
 #include "editors/EditorChildren.h"
-#include "editors/ChainStripR9.h"
+#include "editors/r/ChainStripR9.h"
 #include "editors/ParameterRowTraits.h"
 #include "editors/PresetButtonBank.h"
 #include "editors/TypeParameterMemoryTraits.h"
