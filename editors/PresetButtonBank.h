@@ -53,6 +53,7 @@ public:
     // Index of one of the bank's buttons, -1 for any other.
     int indexOf (const juce::Button* button) const noexcept;
     int getButtonCount() const noexcept { return controls.buttons.size(); }
+    const PresetButtonBankTraits& getTraits() const noexcept { return traits; }
 
     // Edit mode: `previous` with bit k set to the toggle state of button k (other bits kept).
     int enableBitsFromButtons (int previous) const noexcept;

@@ -15,10 +15,8 @@ MainContentComponent::~MainContentComponent() = default;
 SignalChainEditorProfile MainContentComponent::makeProfile()
 {
     SignalChainEditorProfile p;
-    p.store = []() -> LocalCacheStore* {
-        return Singleton<UserData>::HasInstance() ? Singleton<UserData>::GetInstancePtr() : nullptr;
-    };
-    p.protocol = []() -> ZavProtocolEngine* { return Singleton<ZavMidiTransmission>::GetInstancePtr(); };
+    p.store = &R9EditorTraits::store;
+    p.protocol = &R9EditorTraits::protocol;
 
     p.chainStrip = R9EditorTraits::chainStrip();
     p.sendChainOrder = [] { Singleton<ZavMidiTransmission>::GetInstancePtr()->setModuleLink(); };

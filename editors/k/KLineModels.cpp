@@ -1,0 +1,185 @@
+#include "editors/k/KEditorTraits.h"
+#include "editors/k/MainComponentK1.h"
+#include "editors/k/MainComponentK3.h"
+#include "editors/k/MainComponentK5.h"
+#include "model/catalogue/DeviceIds.h"
+#include "model/catalogue/ModuleType.h"
+#include "model/store/UserDataK1.h"
+#include "model/store/UserDataK3.h"
+#include "model/store/UserDataK5.h"
+#include "protocol/ZavK5Router.h"
+#include "protocol/ZavMidiTransmissionK1.h"
+#include "protocol/ZavMidiTransmissionK3.h"
+
+// The K-line models, one row each, and what builds their editor's record from a row.
+
+namespace
+{
+template <typename Store>
+KLineStore* initialisedStore()
+{
+    if (! Singleton<Store>::HasInstance())
+        return nullptr;
+    auto* s = Singleton<Store>::GetInstancePtr();
+    return s->isInitialised() ? s : nullptr;
+}
+
+// The requests of a model whose editor talks to its own protocol object in the first framing;
+// with `readBack`, the amp reports a new type's values when asked.
+template <typename Protocol, bool readBack>
+KEditorProtocol directProtocol()
+{
+    auto p = [] { return Singleton<Protocol>::GetInstancePtr(); };
+    KEditorProtocol r;
+    r.sendSavePreset = [p] (unsigned char slot) { p()->sendSavePreset (slot); };
+    r.setCurrentPreset = [p] (unsigned char slot) { p()->setCurrentPreset (slot); };
+    r.setSystemSet = [p] { p()->setSystemSet(); };
+    r.setModuleLink = [p] { p()->setModuleLink(); };
+    r.getTuner = [p] { p()->getTuner(); };
+    r.importAllPresetList = [p] (juce::File& file) { return p()->importAllPresetList (file); };
+    if constexpr (std::is_base_of_v<ZavKModuleQueryEngine, Protocol>)
+        if (readBack)
+            r.getCCValue = [p] (juce::Array<int> list) { p()->getCCValue (list); };
+    return r;
+}
+
+KEditorProtocol k5Protocol()
+{
+    KEditorProtocol r;
+    r.sendSavePreset = [] (unsigned char slot) { ZavK5Router::sendSavePreset (slot); };
+    r.setCurrentPreset = [] (unsigned char slot) { ZavK5Router::setCurrentPreset (slot); };
+    r.setSystemSet = [] { ZavK5Router::setSystemSet(); };
+    r.setModuleLink = [] { ZavK5Router::setModuleLink(); };
+    r.getTuner = [] { ZavK5Router::getTuner(); };
+    r.importAllPresetList = [] (juce::File& file) { return ZavK5Router::importAllPresetList (file); };
+    r.getCCValue = [] (juce::Array<int> list) { ZavK5Router::getCCValue (list); };
+    r.hasSceneCopy = [] { return ZavK5Router::hasSceneCopy(); };
+    r.hasTuner = [] { return ZavK5Router::hasTuner(); };
+    return r;
+}
+
+ChainStripTraits chainStrip (bool sendReturn)
+{
+    ChainStripTraits t;
+    t.blockFirstByte = 89;
+    t.blockLength = 11;          // 89..99; bytes 89 and 99 pass through
+    t.firstPositionByte = 90;
+    t.positionCount = 9;         // a K1 or K3 fills eight and leaves the ninth 0
+    t.onMask = 0x40;
+    t.setBitMeansOff = true;     // set: the module is bypassed (its grey picture)
+    t.firstPlaceWins = true;
+
+    // module, preset byte, on picture (lit), off picture (grey); in the order the pictures are
+    // refreshed
+    t.icons = { { EQ, 4, 161, 162 }, { NoiseGate, 5, 167, 168 }, { Comp, 1, 155, 156 }, { EFX, 2, 159, 160 },
+                { AMP, 3, 153, 154 }, { Mod, 6, 165, 166 }, { Delay, 7, 157, 158 }, { Reverb, 8, 171, 172 } };
+    t.initialOrder = { NoiseGate, EFX, AMP, EQ, Comp, Reverb, Delay, Mod };
+    if (sendReturn)
+    {
+        t.icons.push_back ({ SendReturn, 10, 169, 170 });
+        t.initialOrder.push_back (SendReturn);
+    }
+    t.dragThreshold = 5;
+    return t;
+}
+
+ParameterRowTraits parameterRow (float fullSpanEnd, ParameterRowTraits::SpanCount spanCount, bool byController,
+                                 bool loneShadow, bool sendReturn)
+{
+    // The controller-table bases of the R6/R9 line; no cabinet module, Send Return on K5.
+    ParameterRowTraits t = r6r9ParameterRowTraits();
+    t.modules[IR] = {};
+    if (sendReturn)
+        t.modules[SendReturn] = { 71, 2 };
+    t.fractionsByCount[3].last = fullSpanEnd;
+    t.spanCount = spanCount;
+    t.orderByController = byController;
+    t.loneKnobShowsShadow = loneShadow;
+    t.choiceListKnobs = true;
+    t.switchModuleChoiceByMaximum = true;
+    t.twoChoiceOnAtOne = true;
+    return t;
+}
+
+// Where the icons start along the strip, by module number.
+std::array<float, 11> iconStarts (bool sendReturn)
+{
+    std::array<float, 11> s {};
+    s[EFX] = 0.0392f; s[AMP] = 0.1416f; s[EQ] = 0.244f;
+    if (sendReturn)
+    {
+        s[NoiseGate] = 0.3328f; s[Comp] = 0.4262f; s[Reverb] = 0.5211f; s[Delay] = 0.6175f; s[Mod] = 0.7139f;
+        s[SendReturn] = 0.8268f;
+    }
+    else
+    {
+        s[NoiseGate] = 0.4127f; s[Comp] = 0.5392f; s[Reverb] = 0.634f; s[Delay] = 0.7304f; s[Mod] = 0.8268f;
+    }
+    return s;
+}
+// What the three models differ in, one row each; make() turns a row into the editor's record.
+struct ModelRow
+{
+    int deviceId;
+    const char* name;
+    int knobCount;
+    KLineStore* (*store)();
+    KEditorProtocol (*protocol)();
+    bool sendReturn;                          // the K5's Send Return module
+    float fullSpanEnd;                        // where the last of five or more row controls stands
+    ParameterRowTraits::SpanCount spanCount;
+    bool orderByController;
+    bool loneKnobShowsShadow;
+    float labelWidthShare;
+    std::array<int, 8> labelNudges;
+    float eighthKnobCentre;
+    int eighthLabelOffset;
+    std::vector<int> iconsSelectingAmp;
+    bool ampMenuAcceptsSecondName;
+    int titlePicture;
+    const char* importPattern;
+};
+
+KEditorTraits make (const ModelRow& row)
+{
+    KEditorTraits t;
+    t.deviceId = row.deviceId;
+    t.modelName = row.name;
+    t.knobCount = row.knobCount;
+    t.store = row.store;
+    t.protocol = row.protocol();
+    t.chainStrip = chainStrip (row.sendReturn);
+    t.parameterRow = parameterRow (row.fullSpanEnd, row.spanCount, row.orderByController, row.loneKnobShowsShadow,
+                                   row.sendReturn);
+    t.channelButtons = { 7, 0x13, 0, 3 };
+    t.iconStartShares = iconStarts (row.sendReturn);
+    t.labelWidthShare = row.labelWidthShare;
+    t.labelNudges = row.labelNudges;
+    t.eighthKnobCentre = row.eighthKnobCentre;
+    t.eighthLabelOffset = row.eighthLabelOffset;
+    t.iconsSelectingAmp = row.iconsSelectingAmp;
+    t.ampMenuAcceptsSecondName = row.ampMenuAcceptsSecondName;
+    t.titlePicture = row.titlePicture;
+    t.importPattern = row.importPattern;
+    return t;
+}
+
+using Span = ParameterRowTraits::SpanCount;
+} // namespace
+
+// The span that picks the row's fractions counts on the K1 every element of the type (an
+// amplifier's cabinet link included), on the K3 the elements but the cabinet link (and a lone
+// control's shadow keeps its visibility, hidden by the fill), on the K5 the parameter slots.
+//
+//                                                          id          name  knobs  store                          protocol                                       Send Return  span end  span counts             by controller  lone shadow  label width  label nudges                     8th knob  8th label  icons selecting the amp  amp 2nd name  title  preset files
+const KEditorTraits& k1EditorTraits() { static const auto t = make ({ DeviceIdK1, "K1", 7, &initialisedStore<UserDataK1>, &directProtocol<ZavMidiTransmissionK1, false>, false, 0.70f, Span::listedElements,  false, true,  1.4028f, { 0, -2, 0, 0, 0, 0, 0, 0 },  0.99f,   108, { EQ },     false, 244, "*.dravonk1gen2patch" }); return t; }
+const KEditorTraits& k3EditorTraits() { static const auto t = make ({ DeviceIdK3, "K3", 8, &initialisedStore<UserDataK3>, &directProtocol<ZavMidiTransmissionK3, true>,  false, 0.75f, Span::elementsButLink, true,  false, 1.5f,    { 0, -2, -1, 0, 1, 0, 0, 0 }, 0.99f,   108, { EQ, IR }, true,  245, "*.dravonk3gen2patch" }); return t; }
+const KEditorTraits& k5EditorTraits() { static const auto t = make ({ DeviceIdK5, "K5", 8, &initialisedStore<UserDataK5>, &k5Protocol,                                   true,  0.75f, Span::slots,           true,  true,  1.4028f, { 0, -2, 0, 0, 0, 0, 0, 0 },  0.9862f, 106, { EQ, IR }, true,  246, "*.dravonk5gen2patch" }); return t; }
+
+MainComponentK1::MainComponentK1() : KLineEditor (k1EditorTraits()) {}
+MainComponentK3::MainComponentK3() : KLineEditor (k3EditorTraits()) {}
+MainComponentK5::MainComponentK5() : KLineEditor (k5EditorTraits()) {}
+
+MainComponentK1::~MainComponentK1() = default;
+MainComponentK3::~MainComponentK3() = default;
+MainComponentK5::~MainComponentK5() = default;
