@@ -34,8 +34,8 @@ struct CabinetIRTraits
     {
         CabinetIRTraits t;
         t.slotCount = slotCount;
-        t.deviceIdFirstModel = firstModelDeviceId;
         t.factoryCountFirstModel = firstModelFactory;
+        t.deviceIdFirstModel = firstModelDeviceId;
         t.factoryCountOtherModels = otherFactory;
         t.factoryIRResource = resource;
         return t;

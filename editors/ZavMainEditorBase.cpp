@@ -99,19 +99,11 @@ void ZavMainEditorBase::createPieces (const ChainStripTraits& chain, std::functi
     chainDevice = std::make_unique<ChainStripStoreDevice> (store, std::move (sendChainOrder));
     chainStrip = std::make_unique<ChainStrip> (*this, chain, *chainDevice);
 
-    ParameterRow::Controls rowControls;
-    rowControls.host = this;
-    rowControls.knobs = pieceControls.rowKnobs;
-    rowControls.shadows = pieceControls.rowShadows;
-    rowControls.labels = pieceControls.rowLabels;
-    rowControls.switchToggle = controls.switchToggle;
-    rowControls.twoChoiceToggle = controls.twoChoiceToggle;
-    rowControls.choiceButton = controls.choiceButton;
+    const ParameterRow::Controls rowControls { this, pieceControls.rowKnobs, pieceControls.rowShadows, pieceControls.rowLabels,
+                                               controls.switchToggle, controls.twoChoiceToggle, controls.choiceButton };
     parameterRow = std::make_unique<ParameterRow> (rowControls, row, ParameterRowSource::withStore (store));
 
-    PresetButtonBank::Controls buttons;
-    buttons.buttons = pieceControls.presetButtons;
-    buttons.editBox = controls.editBox;
+    const PresetButtonBank::Controls buttons { pieceControls.presetButtons, controls.editBox };
     presetBank = std::make_unique<PresetButtonBank> (buttons, presets, store, [this] { resized(); });
 }
 

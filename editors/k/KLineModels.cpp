@@ -117,64 +117,40 @@ std::array<float, 11> iconStarts (bool sendReturn)
     }
     return s;
 }
-// What the three models differ in, one row each; make() turns a row into the editor's record.
-struct ModelRow
-{
-    int deviceId;
-    const char* name;
-    int knobCount;
-    KLineStore* (*store)();
-    KEditorProtocol (*protocol)();
-    bool sendReturn;                          // the K5's Send Return module
-    float fullSpanEnd;                        // where the last of five or more row controls stands
-    ParameterRowTraits::SpanCount spanCount;
-    bool orderByController;
-    bool loneKnobShowsShadow;
-    float labelWidthShare;
-    std::array<int, 8> labelNudges;
-    float eighthKnobCentre;
-    int eighthLabelOffset;
-    std::vector<int> iconsSelectingAmp;
-    bool ampMenuAcceptsSecondName;
-    int titlePicture;
-    const char* importPattern;
-};
-
-KEditorTraits make (const ModelRow& row)
-{
-    KEditorTraits t;
-    t.deviceId = row.deviceId;
-    t.modelName = row.name;
-    t.knobCount = row.knobCount;
-    t.store = row.store;
-    t.protocol = row.protocol();
-    t.chainStrip = chainStrip (row.sendReturn);
-    t.parameterRow = parameterRow (row.fullSpanEnd, row.spanCount, row.orderByController, row.loneKnobShowsShadow,
-                                   row.sendReturn);
-    t.channelButtons = { 7, 0x13, 0, 3 };
-    t.iconStartShares = iconStarts (row.sendReturn);
-    t.labelWidthShare = row.labelWidthShare;
-    t.labelNudges = row.labelNudges;
-    t.eighthKnobCentre = row.eighthKnobCentre;
-    t.eighthLabelOffset = row.eighthLabelOffset;
-    t.iconsSelectingAmp = row.iconsSelectingAmp;
-    t.ampMenuAcceptsSecondName = row.ampMenuAcceptsSecondName;
-    t.titlePicture = row.titlePicture;
-    t.importPattern = row.importPattern;
-    return t;
-}
-
 using Span = ParameterRowTraits::SpanCount;
+constexpr PresetButtonBankTraits channels { 7, 0x13, 0, 3 }; // seven channels of three scenes
 } // namespace
 
 // The span that picks the row's fractions counts on the K1 every element of the type (an
 // amplifier's cabinet link included), on the K3 the elements but the cabinet link (and a lone
 // control's shadow keeps its visibility, hidden by the fill), on the K5 the parameter slots.
-//
-//                                                          id          name  knobs  store                          protocol                                       Send Return  span end  span counts             by controller  lone shadow  label width  label nudges                     8th knob  8th label  icons selecting the amp  amp 2nd name  title  preset files
-const KEditorTraits& k1EditorTraits() { static const auto t = make ({ DeviceIdK1, "K1", 7, &initialisedStore<UserDataK1>, &directProtocol<ZavMidiTransmissionK1, false>, false, 0.70f, Span::listedElements,  false, true,  1.4028f, { 0, -2, 0, 0, 0, 0, 0, 0 },  0.99f,   108, { EQ },     false, 244, "*.dravonk1gen2patch" }); return t; }
-const KEditorTraits& k3EditorTraits() { static const auto t = make ({ DeviceIdK3, "K3", 8, &initialisedStore<UserDataK3>, &directProtocol<ZavMidiTransmissionK3, true>,  false, 0.75f, Span::elementsButLink, true,  false, 1.5f,    { 0, -2, -1, 0, 1, 0, 0, 0 }, 0.99f,   108, { EQ, IR }, true,  245, "*.dravonk3gen2patch" }); return t; }
-const KEditorTraits& k5EditorTraits() { static const auto t = make ({ DeviceIdK5, "K5", 8, &initialisedStore<UserDataK5>, &k5Protocol,                                   true,  0.75f, Span::slots,           true,  true,  1.4028f, { 0, -2, 0, 0, 0, 0, 0, 0 },  0.9862f, 106, { EQ, IR }, true,  246, "*.dravonk5gen2patch" }); return t; }
+// Row: device id, name, knob slots, store, protocol, chain strip (with Send Return), knob row
+// (span end, span count, order by controller, lone knob shadow, Send Return), channel buttons,
+// icon starts, label width, label nudges, eighth knob's centre and label offset, icons selecting
+// the amplifier, amplifier menu takes the second name, title picture, preset files.
+const KEditorTraits& k1EditorTraits()
+{
+    static const KEditorTraits t { DeviceIdK1, "K1", 7, &initialisedStore<UserDataK1>, directProtocol<ZavMidiTransmissionK1, false>(), chainStrip (false),
+                                   parameterRow (0.70f, Span::listedElements, false, true, false), channels, iconStarts (false),
+                                   1.4028f, { 0, -2, 0, 0, 0, 0, 0, 0 }, 0.99f, 108, { EQ }, false, 244, "*.dravonk1gen2patch" };
+    return t;
+}
+
+const KEditorTraits& k3EditorTraits()
+{
+    static const KEditorTraits t { DeviceIdK3, "K3", 8, &initialisedStore<UserDataK3>, directProtocol<ZavMidiTransmissionK3, true>(), chainStrip (false),
+                                   parameterRow (0.75f, Span::elementsButLink, true, false, false), channels, iconStarts (false),
+                                   1.5f, { 0, -2, -1, 0, 1, 0, 0, 0 }, 0.99f, 108, { EQ, IR }, true, 245, "*.dravonk3gen2patch" };
+    return t;
+}
+
+const KEditorTraits& k5EditorTraits()
+{
+    static const KEditorTraits t { DeviceIdK5, "K5", 8, &initialisedStore<UserDataK5>, k5Protocol(), chainStrip (true),
+                                   parameterRow (0.75f, Span::slots, true, true, true), channels, iconStarts (true),
+                                   1.4028f, { 0, -2, 0, 0, 0, 0, 0, 0 }, 0.9862f, 106, { EQ, IR }, true, 246, "*.dravonk5gen2patch" };
+    return t;
+}
 
 MainComponentK1::MainComponentK1() : KLineEditor (k1EditorTraits()) {}
 MainComponentK3::MainComponentK3() : KLineEditor (k3EditorTraits()) {}
