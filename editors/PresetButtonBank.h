@@ -18,7 +18,7 @@ struct PresetButtonBankTraits
     int presetsPerButton = 1;     // a button stands for this many presets in a row (a K channel: 3)
 };
 
-// The values of models R6 and R9.
+// The values of models R6 and R9, which the J line shares.
 const PresetButtonBankTraits& r6r9PresetButtonBankTraits();
 
 // The preset buttons and their edit box. In normal mode the buttons show which presets are

@@ -16,7 +16,7 @@ struct JEditorModel
 
 // The signal-chain editor of the J line (models J7 and J4): seven modules in a fixed chain order,
 // 54 IR slots of which 36 are factory ones, no speaker panel and no EQ. MainComponentJ7 and
-// MainComponentJ4 are this editor with their model's record.
+// MainComponentJ4 are this editor with their model's record (one row each in JLineModels.cpp).
 class JLineEditor : public SignalChainEditor
 {
 public:

@@ -12,23 +12,23 @@
 namespace
 {
 template <typename Store>
-LocalCacheStore* storeOf()
+LocalCacheStore* jStoreOf()
 {
     return Singleton<Store>::HasInstance() ? Singleton<Store>::GetInstancePtr() : nullptr;
 }
 
 template <typename Protocol>
-ZavProtocolEngine* protocolOf()
+ZavProtocolEngine* jProtocolOf()
 {
     return Singleton<Protocol>::GetInstancePtr();
 }
 } // namespace
 
-// J4: no Bluetooth panel (the tuner button takes the Bluetooth button's place), its IR knobs on
-// plain ground.
+// The J4 has no Bluetooth panel (the tuner button takes the Bluetooth button's place) and its IR
+// knobs stand on plain ground.
 //                                         device id   title                          preset files       Bluetooth  IR knob scales  store                protocol
-JEditorModel MainComponentJ7::model() { return { DeviceIdJ7, JEditorTraits::j7TitlePicture, "*.dravonj7patch", true,  true,  storeOf<UserDataJ7>, protocolOf<ZavMidiTransmissionJ7> }; }
-JEditorModel MainComponentJ4::model() { return { DeviceIdJ4, JEditorTraits::j4TitlePicture, "*.j4patch",       false, false, storeOf<UserDataJ4>, protocolOf<ZavMidiTransmissionJ4> }; }
+JEditorModel MainComponentJ7::model() { return { DeviceIdJ7, JEditorTraits::j7TitlePicture, "*.dravonj7patch", true,  true,  jStoreOf<UserDataJ7>, jProtocolOf<ZavMidiTransmissionJ7> }; }
+JEditorModel MainComponentJ4::model() { return { DeviceIdJ4, JEditorTraits::j4TitlePicture, "*.j4patch",       false, false, jStoreOf<UserDataJ4>, jProtocolOf<ZavMidiTransmissionJ4> }; }
 
 MainComponentJ7::MainComponentJ7() : JLineEditor (model()) {}
 MainComponentJ4::MainComponentJ4() : JLineEditor (model()) {}

@@ -117,8 +117,8 @@ std::array<float, 11> iconStarts (bool sendReturn)
     }
     return s;
 }
-using Span = ParameterRowTraits::SpanCount;
-constexpr PresetButtonBankTraits channels { 7, 0x13, 0, 3 }; // seven channels of three scenes
+using KSpan = ParameterRowTraits::SpanCount;
+constexpr PresetButtonBankTraits kChannelButtons { 7, 0x13, 0, 3 }; // seven channels of three scenes
 } // namespace
 
 // The span that picks the row's fractions counts on the K1 every element of the type (an
@@ -131,7 +131,7 @@ constexpr PresetButtonBankTraits channels { 7, 0x13, 0, 3 }; // seven channels o
 const KEditorTraits& k1EditorTraits()
 {
     static const KEditorTraits t { DeviceIdK1, "K1", 7, &initialisedStore<UserDataK1>, directProtocol<ZavMidiTransmissionK1, false>(), chainStrip (false),
-                                   parameterRow (0.70f, Span::listedElements, false, true, false), channels, iconStarts (false),
+                                   parameterRow (0.70f, KSpan::listedElements, false, true, false), kChannelButtons, iconStarts (false),
                                    1.4028f, { 0, -2, 0, 0, 0, 0, 0, 0 }, 0.99f, 108, { EQ }, false, 244, "*.dravonk1gen2patch" };
     return t;
 }
@@ -139,7 +139,7 @@ const KEditorTraits& k1EditorTraits()
 const KEditorTraits& k3EditorTraits()
 {
     static const KEditorTraits t { DeviceIdK3, "K3", 8, &initialisedStore<UserDataK3>, directProtocol<ZavMidiTransmissionK3, true>(), chainStrip (false),
-                                   parameterRow (0.75f, Span::elementsButLink, true, false, false), channels, iconStarts (false),
+                                   parameterRow (0.75f, KSpan::elementsButLink, true, false, false), kChannelButtons, iconStarts (false),
                                    1.5f, { 0, -2, -1, 0, 1, 0, 0, 0 }, 0.99f, 108, { EQ, IR }, true, 245, "*.dravonk3gen2patch" };
     return t;
 }
@@ -147,7 +147,7 @@ const KEditorTraits& k3EditorTraits()
 const KEditorTraits& k5EditorTraits()
 {
     static const KEditorTraits t { DeviceIdK5, "K5", 8, &initialisedStore<UserDataK5>, k5Protocol(), chainStrip (true),
-                                   parameterRow (0.75f, Span::slots, true, true, true), channels, iconStarts (true),
+                                   parameterRow (0.75f, KSpan::slots, true, true, true), kChannelButtons, iconStarts (true),
                                    1.4028f, { 0, -2, 0, 0, 0, 0, 0, 0 }, 0.9862f, 106, { EQ, IR }, true, 246, "*.dravonk5gen2patch" };
     return t;
 }
