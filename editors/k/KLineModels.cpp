@@ -11,7 +11,7 @@
 #include "protocol/ZavMidiTransmissionK1.h"
 #include "protocol/ZavMidiTransmissionK3.h"
 
-// The K-line models, one row each, and what builds their editor's record from a row.
+// The K-line models' records, one row each, and the builders the rows share.
 
 namespace
 {
