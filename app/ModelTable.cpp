@@ -5,7 +5,7 @@
 #include "editors/k/MainComponentK1.h"
 #include "editors/k/MainComponentK3.h"
 #include "editors/k/MainComponentK5.h"
-#include "editors/MainContentComponent.h"
+#include "editors/r/MainContentComponent.h"
 #include "model/catalogue/DeviceIds.h"
 #include "model/store/UserData.h"
 #include "model/store/UserDataJ4.h"

@@ -4,7 +4,7 @@
 // user waits for when the amp is recognised).
 
 #include "bench/BenchSupport.h"
-#include "editors/MainContentComponent.h"
+#include "editors/r/MainContentComponent.h"
 #include "editors/j/MainComponentJ4.h"
 #include "editors/j/MainComponentJ7.h"
 #include "model/catalogue/DeviceIds.h"

@@ -46,6 +46,16 @@ struct ChainStripTraits
     // Every module that has an icon, in the order the on/off pictures are refreshed.
     std::vector<ChainIconEntry> icons;
 
+    // The picture module `module` shows while its on/off bit is set (0 without an icon): what an
+    // icon shows until the first refresh.
+    int setBitPicture (int module) const noexcept
+    {
+        for (const auto& entry : icons)
+            if (entry.module == module)
+                return pictureFor (entry, onMask);
+        return 0;
+    }
+
     // Chain order shown before the device reports one (module numbers, left to right).
     std::vector<int> initialOrder;
 

@@ -3,6 +3,8 @@
 #include "ui/EmbeddedImages.h"
 #include "editors/ChildImageCache.h"
 #include "model/catalogue/ModelerConfig.h"
+#include "model/catalogue/ModuleType.h"
+#include "ui/SharedHeader.h"
 
 using dravon::EmbeddedImages::findByNumber;
 
@@ -111,5 +113,12 @@ void bufferChildrenToImages (juce::Component& editor, const juce::Component* bac
     for (auto* child : editor.getChildren())
         if (child != background)
             child->setCachedComponentImage (new ChildImageCache (*child));
+}
+void styleMenu (ZavCustomMenu& menu)
+{
+    menu.getLook().setFont (fontPlain, fontBold, 18);
+    menu.getLook().setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xFEFFFFFF));
+    menu.getLook().setColour (juce::PopupMenu::textColourId, juce::Colour (0xFF000000));
+    menu.getLook().setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (0xFFACACAC));
 }
 } // namespace EditorChildren

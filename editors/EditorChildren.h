@@ -2,14 +2,14 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "controls/ZavCustomMenu.h"
 #include "controls/ZavKnob.h"
 #include "controls/ZavToggle.h"
-#include "model/catalogue/ModuleType.h"
 
 #include <memory>
 #include <optional>
 
-// Children every signal-chain editor builds the same way, from embedded picture numbers.
+// Children every main editor builds the same way, from embedded picture numbers.
 namespace EditorChildren
 {
 // A button's pictures: normal, mouse over, pressed. A toggle's: off, on.
@@ -46,20 +46,7 @@ juce::Image opaqueCoverImage (const juce::Image& source, int w, int h, juce::Col
 // every picture again.
 void bufferChildrenToImages (juce::Component& editor, const juce::Component* background);
 
-// Type banner of a module, 0 for the modules without one (EQ, IR).
-inline constexpr int bannerPicture (int module)
-{
-    switch (module)
-    {
-        case Comp:       return 173;
-        case EFX:        return 175;
-        case AMP:        return 181;
-        case NoiseGate:  return 177;
-        case Mod:        return 179;
-        case Delay:      return 174;
-        case Reverb:     return 180;
-        case SendReturn: return 182;
-        default:         return 0;
-    }
-}
+// The look of an editor's type and EQ menus: the embedded fonts at 18 points, black on white,
+// grey under the pointer.
+void styleMenu (ZavCustomMenu& menu);
 } // namespace EditorChildren

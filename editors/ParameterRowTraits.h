@@ -60,5 +60,5 @@ struct ParameterRowTraits
     }
 };
 
-// The values of models R6 and R9.
+// The values of models R6 and R9; the J and K lines start from them.
 const ParameterRowTraits& r6r9ParameterRowTraits();

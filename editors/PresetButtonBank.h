@@ -18,7 +18,7 @@ struct PresetButtonBankTraits
     int presetsPerButton = 1;     // a button stands for this many presets in a row (a K channel: 3)
 };
 
-// The values of models R6 and R9.
+// The values of models R6 and R9, which the J line shares.
 const PresetButtonBankTraits& r6r9PresetButtonBankTraits();
 
 // The preset buttons and their edit box. In normal mode the buttons show which presets are
@@ -53,6 +53,7 @@ public:
     // Index of one of the bank's buttons, -1 for any other.
     int indexOf (const juce::Button* button) const noexcept;
     int getButtonCount() const noexcept { return controls.buttons.size(); }
+    const PresetButtonBankTraits& getTraits() const noexcept { return traits; }
 
     // Edit mode: `previous` with bit k set to the toggle state of button k (other bits kept).
     int enableBitsFromButtons (int previous) const noexcept;

@@ -33,6 +33,3 @@ struct TypeParameterMemoryTraits
                    ? &modules[(std::size_t) (module - 1)] : nullptr;
     }
 };
-
-// The values of models R6 and R9.
-const TypeParameterMemoryTraits& r6r9TypeParameterMemoryTraits();

@@ -74,24 +74,9 @@ const TypeParameterMemoryTraits& typeMemory()
 
 const CabinetIRTraits& irArea()
 {
-    static const CabinetIRTraits traits = []
-    {
-        CabinetIRTraits t;
-        t.irModule = IR;
-        t.ampModule = AMP;
-        t.typeEntry = IR;
-        t.knobEntries = { 68, 69, 70 };
-        t.knobPresetBytes = { 78, 79, 80 };
-        t.followFirstValueByte = 4;
-        t.slotCount = LocalCacheStore::irCount;
-        t.factoryCountFirstModel = UserDataJ7::irNumberLimit;
-        t.deviceIdFirstModel = -1;
-        t.factoryCountOtherModels = UserDataJ7::irNumberLimit;
-        t.irFirstAmpType = 28;
-        t.irFirstAmpMask = 0xBE;
-        t.factoryIRResource = "factory_ir_J_bin";
-        return t;
-    }();
+    // The first 36 slots are factory ones on both models.
+    static const auto traits = CabinetIRTraits::withSlots (LocalCacheStore::irCount, -1, UserDataJ7::irNumberLimit,
+                                                           UserDataJ7::irNumberLimit, "factory_ir_J_bin");
     return traits;
 }
 } // namespace JEditorTraits

@@ -1,6 +1,6 @@
 #include "editors/j/JLineEditor.h"
 
-#include "editors/R9EditorTraits.h"
+#include "editors/PresetButtonBank.h"
 #include "editors/j/JEditorTraits.h"
 
 JLineEditor::JLineEditor (const JEditorModel& model)
@@ -21,7 +21,7 @@ SignalChainEditorProfile JLineEditor::makeProfile (const JEditorModel& model)
     // has rules of its own.
     p.parameterRow = &JEditorTraits::parameterRow();
     p.typeMemory = &JEditorTraits::typeMemory();
-    p.presetButtons = &R9EditorTraits::presetButtons();
+    p.presetButtons = &r6r9PresetButtonBankTraits();
     p.irArea = &JEditorTraits::irArea();
 
     p.layout.presetsTop = 0.0882f;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/SignalChainEditor.h"
+#include "editors/signalchain/SignalChainEditor.h"
 
 // What one J-line model differs in, besides the J line's shared records (JEditorTraits).
 struct JEditorModel
@@ -16,7 +16,7 @@ struct JEditorModel
 
 // The signal-chain editor of the J line (models J7 and J4): seven modules in a fixed chain order,
 // 54 IR slots of which 36 are factory ones, no speaker panel and no EQ. MainComponentJ7 and
-// MainComponentJ4 are this editor with their model's record.
+// MainComponentJ4 are this editor with their model's record (one row each in JLineModels.cpp).
 class JLineEditor : public SignalChainEditor
 {
 public:

@@ -29,7 +29,8 @@ struct KEditorProtocol
     std::function<bool()> hasTuner;
 };
 
-/*  What the K1, K3 and K5 editors differ in. One record per model; KLineEditor does the rest.
+/*  What the K1, K3 and K5 editors differ in. One record per model (KLineModels.cpp);
+    KLineEditor and ZavMainEditorBase do the rest.
 
     Sizes and factors are those of the editor's layout at 976 x 440; the knob slots beyond seven
     (K3, K5) have their own centre and label offset.

@@ -1,41 +1,23 @@
 #include "editors/k/KLineEditor.h"
 
-#include "ui/CommonCode.h"
-#include "ui/EmbeddedFonts.h"
-#include "ui/EmbeddedImages.h"
-#include "ui/SharedHeader.h"
 #include "editors/ChainStrip.h"
 #include "editors/CoverPicture.h"
 #include "editors/EditorChildren.h"
-#include "editors/ParameterRow.h"
-#include "editors/PresetButtonBank.h"
+#include "editors/EditorPictures.h"
 #include "editors/k/KEditorPictures.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/KLineStore.h"
+#include "ui/EmbeddedImages.h"
+#include "ui/SharedHeader.h"
 
-#include <zav_link/zav_link.h>
-
-// Construction, destruction and the store access of the K-line editor.
+// Construction and destruction of the K-line editor, and its store.
 
 using dravon::EmbeddedImages::findByNumber;
-namespace pictures = KEditorPictures;
 using namespace EditorChildren;
-
-namespace
-{
-juce::Font embeddedFont (juce::Typeface::Ptr typeface)
-{
-    juce::Font font = typeface != nullptr ? juce::Font (typeface) : juce::Font (14.0f);
-    font.setHeight (14.0f);
-    return font;
-}
-} // namespace
 
 KLineEditor::KLineEditor (const KEditorTraits& t)
     : ZavMainEditorBase (0, 0, SidePanelKindCount), // the size comes last, once everything exists
-      traits (t),
-      boldFont (embeddedFont (dravon::EmbeddedFonts::latinBold())),
-      plainFont (embeddedFont (dravon::EmbeddedFonts::latinPlain()))
+      traits (t)
 {
     // Should a step below fail, the members and the base are unwound (the base leaves the bus)
     // and CommonCode names the editor it named before.
@@ -58,30 +40,23 @@ KLineEditor::KLineEditor (const KEditorTraits& t)
     }
 
     const int deviceId = Singleton<ModelerConfig>::GetInstancePtr()->getDeviceID();
-    titlePicture = deviceId == traits.deviceId ? traits.titlePicture : pictures::genericTitle;
-    titleImage->setImage (findByNumber (titlePicture), juce::RectanglePlacement::centred);
+    showTitle (deviceId == traits.deviceId ? traits.titlePicture : EditorPictures::genericTitle);
 
     setBounds (getX(), getY(), editorWidth, editorHeight);
 }
 
 KLineEditor::~KLineEditor()
 {
-    // Nothing may reach the editor while it goes.
-    if (auto* bus = juce::ZavMessageManager::manager.load())
-        bus->remove (this);
-
     // The pieces hold references to the children: they go first.
-    channelBank.reset();
-    parameterRow.reset();
-    chainStrip.reset();
-    chainDevice.reset();
-
-    closePanel();
+    releasePieces();
 }
 
 void KLineEditor::createChildren()
 {
     using Placement = juce::RectanglePlacement;
+    namespace shared = EditorPictures;
+    namespace own = KEditorPictures;
+
     auto adopt = [this] (auto made)
     {
         addAndMakeVisible (*made);
@@ -90,17 +65,16 @@ void KLineEditor::createChildren()
     auto icon = [&] (int module)
     {
         // Every icon starts with its bypassed picture; the first refresh shows the preset's.
-        for (const auto& entry : traits.chainStrip.icons)
-            if (entry.module == module)
-                moduleIcons[(size_t) module] = adopt (makePicture (entry.onPicture, Placement::centred));
+        if (const int picture = traits.chainStrip.setBitPicture (module); picture != 0)
+            moduleIcons[(size_t) module] = adopt (makePicture (picture, Placement::centred));
     };
 
-    backgroundImage = adopt (std::make_unique<CoverPicture> (findByNumber (pictures::background)));
+    backgroundImage = adopt (std::make_unique<CoverPicture> (findByNumber (own::background)));
     emptyLabel = adopt (makeLabel ({}, std::nullopt, juce::Justification::centredLeft));
     volumeLabel = adopt (makeLabel (juce::translate ("Volume"), juce::Colours::white, juce::Justification::centredTop));
 
     for (int i = 0; i < traits.knobCount; ++i)
-        knobBacks[(size_t) i] = adopt (makePicture (pictures::knobBack, Placement::stretchToFit));
+        knobBacks[(size_t) i] = adopt (makePicture (shared::knobShadow, Placement::stretchToFit));
     for (int i = 0; i < traits.knobCount; ++i)
         knobs[(size_t) i] = adopt (std::make_unique<ZavKnob>());
 
@@ -108,30 +82,30 @@ void KLineEditor::createChildren()
     for (int i = 0; i < traits.knobCount; ++i)
         knobLabels[(size_t) i] = adopt (makeLabel (juce::translate (labelTexts[i]), juce::Colours::white));
 
-    settingButton = adopt (makeImageButton (pictures::setting, this));
-    saveButton = adopt (makeImageButton (pictures::save, this));
-    chainBackImage = adopt (makePicture (pictures::chainStrip, Placement::centred));
+    settingButton = adopt (makeImageButton (shared::settings, this));
+    saveButton = adopt (makeImageButton (shared::save, this));
+    chainBackImage = adopt (makePicture (shared::chainStrip, Placement::centred));
     icon (NoiseGate);
     icon (AMP);
     icon (EFX);
     icon (Reverb);
-    exportButton = adopt (makeImageButton (pictures::presetExport, this));
-    importButton = adopt (makeImageButton (pictures::presetImport, this));
-    drumLoopButton = adopt (makeImageButton (pictures::drumLoop, this));
+    exportButton = adopt (makeImageButton (shared::presetExport, this));
+    importButton = adopt (makeImageButton (shared::presetImport, this));
+    drumLoopButton = adopt (makeImageButton (shared::drumLoop, this));
     icon (Delay);
     icon (Mod);
-    ampSegmentToggle = adopt (makeToggle (pictures::ampSwitch, this));
+    ampSegmentToggle = adopt (makeToggle (shared::switchToggle, this));
     for (size_t k = 0; k < channelButtons.size(); ++k)
-        channelButtons[k] = adopt (makeToggle (pictures::channel ((int) k), this));
-    listEditButton = adopt (makeToggle (pictures::listEdit, this));
-    bluetoothButton = adopt (makeImageButton (pictures::bluetooth, this));
-    effectTypeButton = adopt (makeImageButton ({ pictures::banner (AMP), 0, 0 }, this));
-    bannerPicture = pictures::banner (AMP);
-    effectSegmentToggle = adopt (makeToggle (pictures::effectSwitch, this));
+        channelButtons[k] = adopt (makeToggle (shared::presetButton ((int) k), this));
+    listEditButton = adopt (makeToggle (shared::editBox, this));
+    bluetoothButton = adopt (makeImageButton (shared::bluetooth, this));
+    effectTypeButton = adopt (makeImageButton ({ shared::banner (AMP), 0, 0 }, this));
+    bannerPicture = shared::banner (AMP);
+    effectSegmentToggle = adopt (makeToggle (shared::twoChoiceToggle, this));
     segmentButton = adopt (std::make_unique<ZavPlistButton>());
     typeNameLabel = adopt (makeLabel ({}, juce::Colours::white));
-    resetAllButton = adopt (makeImageButton (pictures::resetAll, this));
-    titleImage = adopt (makePicture (pictures::genericTitle, Placement::centred));
+    resetAllButton = adopt (makeImageButton (shared::resetAll, this));
+    titleImage = adopt (makePicture (shared::genericTitle, Placement::centred));
     patchLevelFader = adopt (std::make_unique<ZavFaderComponent>());
     icon (Comp);
     icon (EQ);
@@ -139,10 +113,15 @@ void KLineEditor::createChildren()
     patchLevelLabel = adopt (makeLabel (juce::translate ("Patch Level"), std::nullopt));
     proSceneLabel = adopt (makeLabel (juce::translate ("Pro Scene"), std::nullopt, juce::Justification::centredRight));
     for (size_t k = 0; k < sceneButtons.size(); ++k)
-        sceneButtons[k] = adopt (makeToggle (pictures::scene ((int) k), this));
-    copySceneButton = adopt (makeImageButton (pictures::copyScene, this));
-    tunerButton = adopt (makeImageButton (pictures::tuner, this));
+        sceneButtons[k] = adopt (makeToggle (own::scene ((int) k), this));
+    copySceneButton = adopt (makeImageButton (own::copyScene, this));
+    tunerButton = adopt (makeImageButton (shared::tuner, this));
     icon (SendReturn); // K5 only
+
+    controls = { &customMenu, settingButton.get(), saveButton.get(), exportButton.get(), importButton.get(),
+                 drumLoopButton.get(), bluetoothButton.get(), resetAllButton.get(), tunerButton.get(), effectTypeButton.get(),
+                 typeNameLabel.get(), titleImage.get(), ampSegmentToggle.get(), effectSegmentToggle.get(), segmentButton.get(),
+                 listEditButton.get(), patchLevelFader.get() };
 
     // The pictures under and between the controls take no clicks: the editor hit-tests the icons.
     for (juce::Component* c : { (juce::Component*) backgroundImage.get(), (juce::Component*) emptyLabel.get(),
@@ -152,12 +131,9 @@ void KLineEditor::createChildren()
         if (moduleIcon != nullptr)
             moduleIcon->setInterceptsMouseClicks (false, false);
 
-    customMenu.getLook().setFont (fontPlain, fontBold, 18);
-    customMenu.getLook().setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xFEFFFFFF));
-    customMenu.getLook().setColour (juce::PopupMenu::textColourId, juce::Colour (0xFF000000));
-    customMenu.getLook().setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (0xFFACACAC));
+    EditorChildren::styleMenu (customMenu);
 
-    const auto filmstrip = findByNumber (pictures::knobFilmstrip); // one decoded strip for every knob
+    const auto filmstrip = findByNumber (shared::knobFilmstrip); // one decoded strip for every knob
     for (int i = 0; i < traits.knobCount; ++i)
     {
         setUpKnob (*knobs[(size_t) i], filmstrip);
@@ -169,16 +145,7 @@ void KLineEditor::createChildren()
                                 (juce::Component*) resetAllButton.get() })
         c->setMouseCursor (juce::MouseCursor::PointingHandCursor);
 
-    patchLevelFader->addListener (this);
-    ampSegmentToggle->setVisible (false);
-    effectSegmentToggle->setVisible (false);
-    segmentButton->addListener (this);
-    segmentButton->setPlistImage (findByNumber (pictures::effectSelector[0]), findByNumber (pictures::effectSelector[1]),
-                                  findByNumber (pictures::effectSelector[2]));
-    segmentButton->setIndex (0);
-    segmentButton->setVisible (false);
-
-    listEditButton->setToggleState (false, juce::dontSendNotification);
+    setUpSharedControls();
 
     // Label fonts of the captions (the knob-row labels take theirs from the layout).
     auto captions = fontBold;
@@ -196,43 +163,29 @@ void KLineEditor::createChildren()
     EditorChildren::bufferChildrenToImages (*this, backgroundImage.get());
 }
 
-void KLineEditor::setUpKnob (ZavKnob& knob, const juce::Image& filmstrip)
-{
-    EditorChildren::setUpKnob (knob, filmstrip, this);
-    knobList.add (&knob);
-}
-
 void KLineEditor::createPieces()
 {
-    auto storeGetter = [this]() -> DeviceStateStore* { return store(); };
+    PieceControls pieceControls;
+    for (int i = 0; i < traits.knobCount; ++i)
+    {
+        pieceControls.rowKnobs.add (knobs[(size_t) i].get());
+        pieceControls.rowShadows.add (knobBacks[(size_t) i].get());
+        pieceControls.rowLabels.add (knobLabels[(size_t) i].get());
+    }
+    for (auto& button : channelButtons)
+        pieceControls.presetButtons.add (button.get());
 
-    chainDevice = std::make_unique<ChainStripStoreDevice> (storeGetter, [this] {
+    auto sendChainOrder = [this]
+    {
         if (traits.protocol.setModuleLink)
             traits.protocol.setModuleLink();
-    });
-    chainStrip = std::make_unique<ChainStrip> (*this, traits.chainStrip, *chainDevice);
+    };
+    ZavMainEditorBase::createPieces (traits.chainStrip, sendChainOrder, traits.parameterRow, traits.channelButtons,
+                                     pieceControls);
+
     for (int module = firstModule; module <= lastModule; ++module)
         if (auto& moduleIcon = moduleIcons[(size_t) module])
             chainStrip->setIcon (module, moduleIcon.get());
-
-    ParameterRow::Controls row;
-    row.host = this;
-    for (int i = 0; i < traits.knobCount; ++i)
-    {
-        row.knobs.add (knobs[(size_t) i].get());
-        row.shadows.add (knobBacks[(size_t) i].get());
-        row.labels.add (knobLabels[(size_t) i].get());
-    }
-    row.switchToggle = ampSegmentToggle.get();
-    row.twoChoiceToggle = effectSegmentToggle.get();
-    row.choiceButton = segmentButton.get();
-    parameterRow = std::make_unique<ParameterRow> (row, traits.parameterRow, ParameterRowSource::withStore (storeGetter));
-
-    PresetButtonBank::Controls channels;
-    for (auto& button : channelButtons)
-        channels.buttons.add (button.get());
-    channels.editBox = listEditButton.get();
-    channelBank = std::make_unique<PresetButtonBank> (channels, traits.channelButtons, storeGetter, [this] { resized(); });
 }
 
 //==============================================================================
@@ -241,27 +194,7 @@ KLineStore* KLineEditor::store() const
     return traits.store ? traits.store() : nullptr;
 }
 
-PresetRecord KLineEditor::currentPreset() const
+DeviceStateStore* KLineEditor::presetStore() const
 {
-    auto* s = store();
-    return s != nullptr ? s->copyCurrentPreset() : PresetRecord {};
-}
-
-int KLineEditor::controllerAt (int entry) const
-{
-    auto* s = store();
-    return s != nullptr ? s->getBlockByte (DeviceStateStore::Block::midiCCTable, entry) : -1;
-}
-
-juce::Array<juce::Component*> KLineEditor::getChainIcons() const
-{
-    return chainStrip->getChainIcons();
-}
-
-bool KLineEditor::isAnyPanelOpen() const noexcept
-{
-    for (int kind = 0; kind < getPanelKindCount(); ++kind)
-        if (getSidePanel (kind) != nullptr)
-            return true;
-    return false;
+    return store();
 }

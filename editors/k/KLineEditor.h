@@ -1,25 +1,15 @@
 #pragma once
 
 #include "controls/ZavCustomMenu.h"
-#include "controls/ZavFaderComponent.h"
-#include "controls/ZavKnob.h"
-#include "controls/ZavPlistButton.h"
 #include "controls/ZavToggle.h"
-#include "editors/SidePanels.h"
 #include "editors/ZavMainEditorBase.h"
 #include "editors/k/KEditorTraits.h"
-#include "model/catalogue/ModuleType.h"
-#include "model/store/StoreRecords.h"
 
 #include <array>
 #include <memory>
 
-class ChainStrip;
 class CoverPicture;
-class ChainStripDevice;
 class KLineStore;
-class ParameterRow;
-class PresetButtonBank;
 
 /*  The main editor of the K line (K1, K3, K5): the signal chain as a strip of module icons, the
     selected module's type and knob row, seven channel buttons with three scene buttons (21
@@ -27,18 +17,18 @@ class PresetButtonBank;
     current preset of the model's store and out to the amp at once; what the amp reports arrives
     as a notification and is shown without being sent back.
 
-    One implementation for the three models: the model's KEditorTraits give what differs (knob
-    count, chain modules, layout factors, menu rules, store, protocol, pictures). The shared
-    pieces do the chain strip (ChainStrip), the knob row (ParameterRow) and the channel buttons
-    (PresetButtonBank). Message thread only. Building the editor sends nothing and writes nothing.
+    ZavMainEditorBase does what every editor does (side panels, notifications, the chain icons'
+    gestures, the knob row's edits, the channel buttons as preset buttons, the shared layout
+    steps). This class owns the children, lays them out and adds what only the K line has: the
+    scene buttons and the scene copy, the amplifier's own choice pictures, the EQ panel opened
+    from the EQ type menu, the amp's read-back of a new type's values, and the commands an amp
+    may lack. One implementation for the three models: the model's KEditorTraits (one row each
+    in KLineModels.cpp) give what differs. Message thread only. Building the editor sends
+    nothing and writes nothing.
 */
 class ZavEQParameterPanelBase;
 
-class KLineEditor : public ZavMainEditorBase,
-                    public ZavKnob::Listener,
-                    public ZavFaderComponent::Listener,
-                    public ZavPlistButton::Listener,
-                    public juce::Button::Listener
+class KLineEditor : public ZavMainEditorBase
 {
 public:
     static constexpr int editorWidth = 976;
@@ -58,96 +48,61 @@ public:
 
     const KEditorTraits& getTraits() const noexcept { return traits; }
 
-    //==============================================================================
-    // juce::Component
-    void paint (juce::Graphics&) override {}
-    void resized() override;
-    void mouseDown (const juce::MouseEvent&) override;
-    void mouseDrag (const juce::MouseEvent&) override;
-    void mouseUp (const juce::MouseEvent&) override;
-    void mouseDoubleClick (const juce::MouseEvent&) override;
     bool keyPressed (const juce::KeyPress&) override;
-
-    void handleNotification (int id, void* data, int size) override;
-
-    void zavKnobValueChanged (ZavKnob*) override;
-    void zavKnobMouseEnter (ZavKnob*) override;
     void zavFaderValueChanged (ZavFaderComponent*) override;
-    void zavPlistButtonValueChanged (ZavPlistButton*) override;
-    void buttonClicked (juce::Button*) override;
 
     //==============================================================================
     // Refreshes (read the store; send nothing).
-    void updateCurrentPreset (bool unused = false);
-    void updatePresetState();
-    void updateHeadLink();
-    void updateEffectEnabled();
-    void updateCurrentEffectType (int module);
-    void updateKnobInfo();
-    void updateKnobPosition();
-    void updateEffectInfo();
+    void updateCurrentPreset (bool unused = false) override;
+    // The channel buttons, and the scene buttons of the current channel.
+    void updatePresetState() override;
+    // The knob row, and the choice button's pictures for the module shown.
+    void updateKnobInfo() override;
 
     // Menus: filled for the present state by the build functions (tests read them), answered by
     // the static callbacks (a null editor or a result below 1 does nothing).
-    void buildTypeMenu();
-    bool buildEQTypeMenu();
     void buildCopySceneMenu();
     void showCopyAmpParaMenu();
     static void effectSelectCallback (int result, KLineEditor* editor);
     static void eqSelectCallback (int result, KLineEditor* editor);
     static void copySceneParaCallback (int result, KLineEditor* editor);
 
-    // Opens the preset file the import dialog chose (by its size).
-    void openPresetFile (const juce::File& file);
-
-    juce::Component* getPanel (SidePanelKind kind) const noexcept { return getSidePanel ((int) kind); }
-    bool isAnyPanelOpen() const noexcept;
-
     //==============================================================================
-    int getCurrentModule() const noexcept { return currentModule; }
-    juce::uint8 getCurrentType() const noexcept { return currentType; }
-    ChainStrip& getChainStrip() noexcept { return *chainStrip; }
-    ParameterRow& getParameterRow() noexcept { return *parameterRow; }
-    juce::Array<juce::Component*> getChainIcons() const;
     ZavCustomMenu& getMenu() noexcept { return customMenu; }
-    int getBannerPicture() const noexcept { return bannerPicture; }
-    int getTitlePicture() const noexcept { return titlePicture; }
 
 private:
     void createChildren();
     void createPieces();
-    void setUpKnob (ZavKnob& knob, const juce::Image& filmstrip);
     KLineStore* store() const;
-    PresetRecord currentPreset() const;
-    int controllerAt (int entry) const;
-    void storeAndSend (int controller, int value);
-    void selectModule (int module);
-    void toggleModule (juce::Component* icon);
-    void savePreset();
     static bool hasCommand (const std::function<bool()>& has) { return ! has || has(); }
     void tellCommandMissing (juce::Component& button, const char* text);
-    void importPresetFile();
-    void clickChannelButton (int index);
     void clickSceneButton (int index);
-    void recallPreset (int preset);
-    void togglePanel (SidePanelKind kind);
-    bool openPanel (SidePanelKind kind, const juce::File& file = {});
-    void handleDeviceControlChange (int controller, int value);
     void readBackModuleValues();
     void setChoicePictures();
-    void layOutSidePanels();
-    // Hands the EQ type (0 six-band, 2 ten-band) to the open EQ panel; the EQ panel is wired in
-    // here once it exists.
     // Shows EQ layout type `eqLayoutType` in the open EQ panel (0 six bands, 2 ten bands).
     void updateEQPanelInfo (int eqLayoutType);
     ZavEQParameterPanelBase* eqPanel() const;
 
+    // ZavMainEditorBase
+    DeviceStateStore* presetStore() const override;
+    void storeAndSend (int controller, int value) override;
+    void sendControlChange (int controller, int value) override;
+    int panelDeviceId (SidePanelKind kind) const override;
+    bool tunerAvailable() override;
+    void requestTuner() override;
+    void lineButtonClicked (juce::Button*) override;
+    void savePreset() override;
+    void typeBannerClicked() override;
+    int presetForButton (int k) const override;
+    void sendSystemSettings() override;
+    PresetFiles presetFiles() const override;
+    void importAllPresets (juce::File& file) override;
+    int moduleShownFor (int iconModule) const override;
+    void iconDoubleClicked (juce::Component& icon, int module) override;
+    TypeMenuRules typeMenuRules() const override;
+    ChainLimits layOutChildren() override;
+
     const KEditorTraits& traits;
-    juce::Font boldFont, plainFont;
-    int currentModule = AMP;
-    juce::uint8 currentType = 1;
-    int bannerPicture = 0;
-    int titlePicture = 0;
 
 public:
     //==============================================================================
@@ -177,16 +132,9 @@ public:
     std::array<std::unique_ptr<ZavToggle>, sceneCount> sceneButtons;
     std::unique_ptr<juce::ImageButton> copySceneButton, tunerButton;
 
-    // Not owning: the knob row's slots in order (knobCount entries each).
-    juce::Array<ZavKnob*> knobList;
+    // Not owning: the knob row's slots in order (knobCount entries each; knobList holds the knobs).
     juce::Array<juce::Component*> knobBackList;
     juce::Array<juce::Label*> knobLabelList;
-
-private:
-    std::unique_ptr<ChainStripDevice> chainDevice;
-    std::unique_ptr<ChainStrip> chainStrip;
-    std::unique_ptr<ParameterRow> parameterRow;
-    std::unique_ptr<PresetButtonBank> channelBank;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KLineEditor)
 };

@@ -2,7 +2,8 @@
 
 #include "editors/k/KLineEditor.h"
 
-// Main editor of model K1 (device id 5): the K-line editor with the K1 traits.
+// Main editor of model K1 (device id 5): the K-line editor with the K1 traits (its row in
+// KLineModels.cpp).
 class MainComponentK1 : public KLineEditor
 {
 public:

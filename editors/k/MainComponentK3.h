@@ -2,7 +2,8 @@
 
 #include "editors/k/KLineEditor.h"
 
-// Main editor of model K3 (device id 6): the K-line editor with the K3 traits.
+// Main editor of model K3 (device id 6): the K-line editor with the K3 traits (its row in
+// KLineModels.cpp).
 class MainComponentK3 : public KLineEditor
 {
 public:

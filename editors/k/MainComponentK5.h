@@ -2,7 +2,8 @@
 
 #include "editors/k/KLineEditor.h"
 
-// Main editor of model K5 (device id 7): the K-line editor with the K5 traits.
+// Main editor of model K5 (device id 7): the K-line editor with the K5 traits (its row in
+// KLineModels.cpp).
 class MainComponentK5 : public KLineEditor
 {
 public:

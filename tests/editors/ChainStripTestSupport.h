@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/ChainStrip.h"
-#include "editors/ChainStripR9.h"
+#include "editors/r/ChainStripR9.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/CabinetIRArea.h"
+#include "editors/r/R9EditorTraits.h" // the R6/R9 record and hooks the IR tests build the area from
 
 #include <memory>
 #include <utility>

@@ -2,63 +2,24 @@
 
 #include "editors/k/KLineEditor.h"
 #include "model/store/KLineStore.h"
-#include "support/MessagePump.h"
-#include "support/ProtocolHarness.h"
+#include "tests/editors/ConnectedEditorFixture.h"
 #include "tools/devicesim/AmpState.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace dravon::test
 {
 // A K editor as the main window built it, connected to a simulated K amp through the real link
 // and protocol. The model comes from the test parameter or from model().
-class KEditorFixture : public ::testing::Test
+class KEditorFixture : public ConnectedEditorFixture<KLineEditor, KLineStore>
 {
 protected:
-    virtual sim::ModelCode model() const { return sim::ModelCode::K1; }
-
-    void SetUp() override
-    {
-        connection = std::make_unique<ConnectedEditor> (model());
-        ASSERT_TRUE (connection->waitForConnection());
-        editor = dynamic_cast<KLineEditor*> (connection->window().getMainComponent());
-        ASSERT_NE (editor, nullptr);
-        store = editor->getTraits().store();
-        ASSERT_NE (store, nullptr);
-    }
-
-    void TearDown() override { connection.reset(); }
-
-    std::vector<Bytes> sentSince (size_t from) const
-    {
-        const auto all = connection->sentByEditor();
-        return { all.begin() + (std::ptrdiff_t) std::min (from, all.size()), all.end() };
-    }
-
-    size_t sentCount() const { return connection->sentByEditor().size(); }
-
-    void showPreset (const PresetRecord& preset)
-    {
-        store->setCurrentPreset (preset);
-        juce::ZavMessageManager::postNotification (NotifyPresetChanged, nullptr, 0);
-    }
+    sim::ModelCode model() const override { return sim::ModelCode::K1; }
+    KLineStore* storeOf (KLineEditor& shown) const override { return shown.getTraits().store(); }
 
     void setCurrentPresetNumber (int n)
     {
         store->setBlockByte (DeviceStateStore::Block::deviceState, 0, (juce::uint8) n);
         editor->updatePresetState();
     }
-
-    juce::MouseEvent mouseAt (juce::Point<float> at, juce::Point<float> down, juce::ModifierKeys mods) const
-    {
-        const auto now = juce::Time::getCurrentTime();
-        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at, mods, 0.0f, 0.0f, 0.0f, 0.0f,
-                                 0.0f, editor, editor, now, down, now, 1, at != down);
-    }
-
-    static juce::ModifierKeys left() { return juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier); }
 
     // Clicks a button as the user does: a toggle flips (a radio toggle turns the others of its
     // group off), then the editor hears of it.
@@ -68,10 +29,6 @@ protected:
             b.setToggleState (! b.getToggleState(), juce::dontSendNotification);
         (target != nullptr ? target : editor)->buttonClicked (&b);
     }
-
-    std::unique_ptr<ConnectedEditor> connection;
-    KLineEditor* editor = nullptr;
-    KLineStore* store = nullptr;
 };
 
 inline bool samePreset (const PresetRecord& a, const PresetRecord& b)

@@ -1,5 +1,5 @@
 #include "ui/ProportionalLayout.h"
-#include "editors/R9EditorLayout.h"
+#include "editors/signalchain/R9EditorLayout.h"
 
 #include "model/catalogue/ModuleType.h"
 

@@ -3,7 +3,7 @@
 #include "ui/CommonCode.h"
 #include "editors/ChainStrip.h"
 #include "editors/EditorChildren.h"
-#include "editors/R9EditorTraits.h"
+#include "editors/r/R9EditorTraits.h"
 #include "editors/ParameterRow.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "tools/devicesim/AmpState.h"

@@ -1,6 +1,6 @@
 #include "ParameterRowTestSupport.h"
 
-#include "editors/R9EditorTraits.h"
+#include "editors/r/R9EditorTraits.h"
 #include "editors/j/MainComponentJ7.h"
 
 using namespace dravon::test;

@@ -4,7 +4,7 @@
 #include "MainContentTestSupport.h"
 
 #include "controls/ZavFaderComponent.h"
-#include "editors/SignalChainEditor.h"
+#include "editors/signalchain/SignalChainEditor.h"
 #include "tools/devicesim/SimModel.h"
 
 using namespace dravon;

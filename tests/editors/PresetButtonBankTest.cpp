@@ -2,7 +2,7 @@
 
 #include "ui/CommonCode.h"
 #include "editors/PresetButtonBank.h"
-#include "editors/R9EditorTraits.h"
+#include "editors/r/R9EditorTraits.h"
 
 using namespace dravon::test;
 using Block = DeviceStateStore::Block;

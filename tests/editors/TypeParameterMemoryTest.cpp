@@ -1,6 +1,6 @@
 #include "ParameterRowTestSupport.h"
 
-#include "editors/R9EditorTraits.h"
+#include "editors/r/R9EditorTraits.h"
 #include "editors/TypeParameterMemory.h"
 #include "model/store/StoreTraits.h"
 

@@ -4,7 +4,7 @@
 // Needs an X display: CTest runs *WindowTest* cases under a private Xvfb.
 #include "app/MainWindow.h"
 #include "app/StandaloneFilterWindow.h"
-#include "editors/SignalChainEditor.h"
+#include "editors/signalchain/SignalChainEditor.h"
 #include "editors/k/KLineEditor.h"
 #include "support/MessagePump.h"
 #include "support/ProtocolHarness.h"

@@ -6,7 +6,7 @@
 #include "UnplugFixture.h"
 
 #include "ui/FileChooserSeam.h"
-#include "editors/MainContentComponent.h"
+#include "editors/r/MainContentComponent.h"
 #include "panels/presets/PresetLine.h"
 #include "panels/presets/PresetPanels.h"
 #include "protocol/ZavMidiTransmission.h"

@@ -1,6 +1,6 @@
 #include "BluetoothPanelTestSupport.h"
 
-#include "editors/MainContentComponent.h"
+#include "editors/r/MainContentComponent.h"
 
 using namespace dravon;
 using namespace dravon::test;

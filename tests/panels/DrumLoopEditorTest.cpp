@@ -1,7 +1,7 @@
 // The R6/R9 editor's drum button and the panel in its slot.
 #include "DrumLoopPanelTestSupport.h"
 
-#include "editors/MainContentComponent.h"
+#include "editors/r/MainContentComponent.h"
 #include "panels/drumloop/ZavDrumLoopPanels.h"
 
 using namespace dravon;

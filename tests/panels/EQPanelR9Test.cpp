@@ -1,6 +1,6 @@
 #include "EQPanelTestSupport.h"
 
-#include "editors/MainContentComponent.h"
+#include "editors/r/MainContentComponent.h"
 #include "model/store/UserData.h"
 #include "panels/eq/ZavEQParameterPanel.h"
 

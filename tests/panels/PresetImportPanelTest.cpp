@@ -4,7 +4,7 @@
 // editor opening the panel for a file of the one-preset size.
 #include "PresetPanelTestSupport.h"
 
-#include "editors/MainContentComponent.h"
+#include "editors/r/MainContentComponent.h"
 #include "model/store/UserData.h"
 #include "model/store/UserDataJ7.h"
 #include "model/store/UserDataK1.h"

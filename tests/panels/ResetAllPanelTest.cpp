@@ -3,7 +3,7 @@
 // the request's lifetime once its panel is gone.
 #include "PresetPanelTestSupport.h"
 
-#include "editors/MainContentComponent.h"
+#include "editors/r/MainContentComponent.h"
 #include "protocol/ZavMidiTransmissionK5.h"
 
 using namespace dravon;

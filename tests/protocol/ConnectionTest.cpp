@@ -3,7 +3,7 @@
 
 #include "editors/j/MainComponentJ4.h"
 #include "editors/j/MainComponentJ7.h"
-#include "editors/MainContentComponent.h"
+#include "editors/r/MainContentComponent.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "tools/devicesim/AmpState.h"
 

@@ -7,7 +7,7 @@
 #include "controls/ZavFaderComponent.h"
 #include "controls/ZavToggle.h"
 #include "editors/PresetButtonBank.h"
-#include "editors/SignalChainEditor.h"
+#include "editors/signalchain/SignalChainEditor.h"
 #include "ui/CommonCode.h"
 #include "protocol/ZavPresetFile.h"
 

@@ -1,6 +1,6 @@
 #include "FloodTestSupport.h"
 
-#include "editors/SignalChainEditor.h"
+#include "editors/signalchain/SignalChainEditor.h"
 #include "editors/k/KLineEditor.h"
 #include "model/catalogue/ModuleType.h"
 #include "model/store/KLineStore.h"

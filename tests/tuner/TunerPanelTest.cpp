@@ -2,7 +2,7 @@
 
 #include "ui/CommonCode.h"
 #include "ui/LanguageManager.h"
-#include "editors/MainContentComponent.h"
+#include "editors/r/MainContentComponent.h"
 #include "model/catalogue/DeviceIds.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/DeviceStateStores.h"

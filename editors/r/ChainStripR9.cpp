@@ -1,5 +1,6 @@
-#include "editors/ChainStripR9.h"
+#include "editors/r/ChainStripR9.h"
 
+#include "editors/r/R9EditorTraits.h"
 #include "model/store/UserData.h"
 #include "protocol/ZavMidiTransmission.h"
 
@@ -36,9 +37,6 @@ ChainStripTraits makeR9ChainStripTraits()
 
 std::unique_ptr<ChainStripDevice> makeR9ChainStripDevice()
 {
-    return std::make_unique<ChainStripStoreDevice> (
-        []() -> DeviceStateStore* {
-            return Singleton<UserData>::HasInstance() ? Singleton<UserData>::GetInstancePtr() : nullptr;
-        },
-        [] { Singleton<ZavMidiTransmission>::GetInstancePtr()->setModuleLink(); });
+    return std::make_unique<ChainStripStoreDevice> ([]() -> DeviceStateStore* { return R9EditorTraits::store(); },
+                                                    [] { Singleton<ZavMidiTransmission>::GetInstancePtr()->setModuleLink(); });
 }

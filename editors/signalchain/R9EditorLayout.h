@@ -4,8 +4,9 @@
 
 #include <array>
 
-// Where the children of the R6/R9 editor go at a given editor size. Pure arithmetic over the
-// rule table, so the numbers can be checked without building the editor.
+// Where the children of the signal-chain editor go at a given editor size: the R6/R9 frame, which
+// the J line moves in a few places (Rules). Pure arithmetic over the rule table, so the numbers
+// can be checked without building the editor.
 struct R9EditorLayout
 {
     static constexpr int rowControls = 7;

@@ -1,26 +1,25 @@
-#include "editors/SignalChainEditor.h"
+#include "editors/signalchain/SignalChainEditor.h"
 
-#include "ui/CommonCode.h"
-#include "ui/EmbeddedFonts.h"
-#include "ui/EmbeddedImages.h"
-#include "ui/SharedHeader.h"
 #include "editors/CabinetIRArea.h"
 #include "editors/ChainStrip.h"
 #include "editors/EditorChildren.h"
-#include "ui/FileChooserSeam.h"
-#include "editors/SignalChainEditorAccess.h"
-#include "editors/ParameterRow.h"
-#include "editors/PresetButtonBank.h"
-#include "editors/R9EditorTraits.h"
+#include "editors/EditorLink.h"
+#include "editors/EditorPictures.h"
 #include "editors/TypeParameterMemory.h"
+#include "editors/signalchain/SignalChainPictures.h"
+#include "model/store/LocalCacheStore.h"
 #include "protocol/ZavProtocolEngine.h"
+#include "ui/EmbeddedFonts.h"
+#include "ui/EmbeddedImages.h"
+#include "ui/FileChooserSeam.h"
+#include "ui/SharedHeader.h"
 
 #include <DravonBinaryData.h>
 
-// Construction, destruction and the side-panel slots of the R6/R9 editor.
+// Construction and destruction of the signal-chain editor, and its answers to the questions
+// ZavMainEditorBase asks every editor.
 
 using dravon::EmbeddedImages::findByNumber;
-namespace traits = R9EditorTraits;
 using namespace EditorChildren;
 
 namespace
@@ -35,15 +34,8 @@ const char* fontFile (const char* resource, int& size)
 SignalChainEditor::SignalChainEditor (SignalChainEditorProfile p)
     : ZavMainEditorBase (0, 0, sidePanelKinds), // the size comes last, once everything exists
       profile (std::move (p)),
-      access (profile.store, profile.protocol),
-      boldLabelFont (dravon::EmbeddedFonts::latinBold() != nullptr ? juce::Font (dravon::EmbeddedFonts::latinBold())
-                                                                  : juce::Font (14.0f)),
-      plainLabelFont (dravon::EmbeddedFonts::latinPlain() != nullptr ? juce::Font (dravon::EmbeddedFonts::latinPlain())
-                                                                    : juce::Font (14.0f))
+      access (profile.store, profile.protocol)
 {
-    boldLabelFont.setHeight (14.0f);
-    plainLabelFont.setHeight (14.0f);
-
     createChildren();
     createPieces();
 
@@ -65,33 +57,24 @@ SignalChainEditor::SignalChainEditor (SignalChainEditorProfile p)
     updateKnobInfo();
     updateKnobPosition();
 
-    titlePicture = profile.titlePicture (access.deviceId());
-    titleImage->setImage (findByNumber (titlePicture), juce::RectanglePlacement::centred);
+    showTitle (profile.titlePicture (EditorLink::deviceId()));
 
     setSize (editorWidth, editorHeight);
 }
 
 SignalChainEditor::~SignalChainEditor()
 {
-    // Nothing may reach the editor while it goes.
-    if (auto* bus = juce::ZavMessageManager::manager.load())
-        bus->remove (this);
-
-    // The pieces hold references to the children: they go first (declared last).
+    // The pieces hold references to the children: they go first.
     irArea.reset();
-    presetButtons.reset();
     typeMemory.reset();
-    parameterRow.reset();
-    chainStrip.reset();
-    chainDevice.reset();
-
-    closePanel();
-    // CommonCode::parentComponent is a SafePointer: it stops naming this editor by itself.
+    releasePieces();
 }
 
 void SignalChainEditor::createChildren()
 {
     using Placement = juce::RectanglePlacement;
+    namespace shared = EditorPictures;
+    namespace own = SignalChainPictures;
     const juce::Colour valueColour (0xFFAAFFBC);
 
     // Each child is shown as it is made: the order below is the stacking order.
@@ -101,27 +84,27 @@ void SignalChainEditor::createChildren()
         return made;
     };
 
-    editorBackgroundImage = adopt (makePicture (traits::backgroundPicture, Placement::fillDestination));
+    editorBackgroundImage = adopt (makePicture (own::background, Placement::fillDestination));
     // Composed over the window's colour when laid out, it covers the editor: nothing beneath it is
     // drawn, and its kept drawing is copied to the window rather than blended.
     editorBackgroundImage->setOpaque (true);
 
-    irHighCutShadow = adopt (makePicture (traits::knobShadowPicture, Placement::stretchToFit));
-    irLowCutShadow = adopt (makePicture (traits::knobShadowPicture, Placement::stretchToFit));
-    irLevelShadow = adopt (makePicture (traits::knobShadowPicture, Placement::stretchToFit));
+    irHighCutShadow = adopt (makePicture (shared::knobShadow, Placement::stretchToFit));
+    irLowCutShadow = adopt (makePicture (shared::knobShadow, Placement::stretchToFit));
+    irLevelShadow = adopt (makePicture (shared::knobShadow, Placement::stretchToFit));
 
     irHighCutLabel = adopt (makeLabel (TRANS ("Hz"), valueColour));
     irLowCutLabel = adopt (makeLabel (TRANS ("Hz"), valueColour));
     irLevelLabel = adopt (makeLabel (TRANS ("dB"), valueColour));
 
-    const auto filmstrip = findByNumber (traits::knobFilmstripPicture); // one decoded strip for all ten knobs
+    const auto filmstrip = findByNumber (shared::knobFilmstrip); // one decoded strip for all ten knobs
 
     irHighCutKnob = adopt (std::make_unique<ZavKnob>());
     irLowCutKnob = adopt (std::make_unique<ZavKnob>());
     irLevelKnob = adopt (std::make_unique<ZavKnob>());
 
     for (auto& shadow : knobShadowImages)
-        shadow = adopt (makePicture (traits::knobShadowPicture, Placement::stretchToFit));
+        shadow = adopt (makePicture (shared::knobShadow, Placement::stretchToFit));
 
     for (auto& knob : paramKnobs)
         knob = adopt (std::make_unique<ZavKnob>());
@@ -130,29 +113,21 @@ void SignalChainEditor::createChildren()
     for (size_t i = 0; i < paramLabelComponents.size(); ++i)
         paramLabelComponents[i] = adopt (makeLabel (TRANS (rowNames[i]), juce::Colours::white));
 
-    settingsButton = adopt (makeImageButton (traits::settingsPictures, this));
+    settingsButton = adopt (makeImageButton (shared::settings, this));
     irNameButton = adopt (std::make_unique<juce::TextButtonWithIcon> (juce::String(), this));
     spectrumView = adopt (std::make_unique<ZavSpectrumComponent>());
 
-    loadIRButton = adopt (makeImageButton (traits::loadPictures, this));
-    deleteIRButton = adopt (makeImageButton (traits::deletePictures, this));
-    exportIRButton = adopt (makeImageButton (traits::exportPictures, this));
-    saveButton = adopt (makeImageButton (traits::exportPictures, this));
+    loadIRButton = adopt (makeImageButton (own::loadIR, this));
+    deleteIRButton = adopt (makeImageButton (own::deleteIR, this));
+    exportIRButton = adopt (makeImageButton (own::exportIR, this));
+    saveButton = adopt (makeImageButton (shared::save, this));
 
-    chainStripImage = adopt (makePicture (traits::chainStripPicture, Placement::centred));
+    chainStripImage = adopt (makePicture (shared::chainStrip, Placement::centred));
 
     // Until the first refresh each icon shows the picture of a set on/off bit: the module on
     // (R6/R9), or off (J line). Their own component ids are the module numbers (set by the
     // chain strip).
-    auto icon = [&] (int module)
-    {
-        const auto& strip = profile.chainStrip;
-        int picture = 0;
-        for (const auto& entry : strip.icons)
-            if (entry.module == module)
-                picture = strip.pictureFor (entry, strip.onMask);
-        return adopt (makePicture (picture, Placement::centred));
-    };
+    auto icon = [&] (int module) { return adopt (makePicture (profile.chainStrip.setBitPicture (module), Placement::centred)); };
 
     compIcon = icon (Comp);
     irIcon = icon (IR);
@@ -162,34 +137,39 @@ void SignalChainEditor::createChildren()
     efxIcon = icon (EFX);
     reverbIcon = icon (Reverb);
 
-    presetExportButton = adopt (makeImageButton (traits::presetExportPictures, this));
-    presetImportButton = adopt (makeImageButton (traits::loadPictures, this));
-    drumLoopButton = adopt (makeImageButton (traits::drumLoopPictures, this));
+    presetExportButton = adopt (makeImageButton (shared::presetExport, this));
+    presetImportButton = adopt (makeImageButton (shared::presetImport, this));
+    drumLoopButton = adopt (makeImageButton (shared::drumLoop, this));
 
     delayIcon = icon (Delay);
     modIcon = icon (Mod);
 
-    segmentToggleA = adopt (makeToggle (traits::segmentToggleAPictures, this));
+    segmentToggleA = adopt (makeToggle (shared::switchToggle, this));
 
     for (size_t k = 0; k < presetButtonToggles.size(); ++k)
-        presetButtonToggles[k] = adopt (makeToggle (traits::presetButtonPictures ((int) k), this));
+        presetButtonToggles[k] = adopt (makeToggle (shared::presetButton ((int) k), this));
 
-    editBoxToggle = adopt (makeToggle (traits::editBoxPictures, this));
-    bluetoothButton = adopt (makeImageButton (traits::bluetoothPictures, this));
+    editBoxToggle = adopt (makeToggle (shared::editBox, this));
+    bluetoothButton = adopt (makeImageButton (shared::bluetooth, this));
 
-    typeNameButton = adopt (makeImageButton ({ traits::bannerPicture (AMP), 0, 0 }, this));
-    bannerPicture = traits::bannerPicture (AMP);
+    typeNameButton = adopt (makeImageButton ({ shared::banner (AMP), 0, 0 }, this));
+    bannerPicture = shared::banner (AMP);
 
-    segmentToggleB = adopt (makeToggle (traits::segmentToggleBPictures, this));
+    segmentToggleB = adopt (makeToggle (shared::twoChoiceToggle, this));
     segmentButton = adopt (std::make_unique<ZavPlistButton>());
     typeNameLabel = adopt (makeLabel ({}, juce::Colours::white));
-    resetAllButton = adopt (makeImageButton (traits::resetAllPictures, this));
-    titleImage = adopt (makePicture (traits::titlePicture (-1), Placement::centred));
+    resetAllButton = adopt (makeImageButton (shared::resetAll, this));
+    titleImage = adopt (makePicture (shared::genericTitle, Placement::centred));
     patchLevelFader = adopt (std::make_unique<ZavFaderComponent>());
 
-    speakerButton = adopt (makeImageButton (traits::speakerPictures, this));
-    webPageButton = adopt (makeImageButton (traits::webPagePictures, this));
-    tunerButton = adopt (makeImageButton (traits::tunerPictures, this));
+    speakerButton = adopt (makeImageButton (own::speaker, this));
+    webPageButton = adopt (makeImageButton (own::webPage, this));
+    tunerButton = adopt (makeImageButton (shared::tuner, this));
+
+    controls = { &popupMenu, settingsButton.get(), saveButton.get(), presetExportButton.get(), presetImportButton.get(),
+                 drumLoopButton.get(), bluetoothButton.get(), resetAllButton.get(), tunerButton.get(), typeNameButton.get(),
+                 typeNameLabel.get(), titleImage.get(), segmentToggleA.get(), segmentToggleB.get(), segmentButton.get(),
+                 editBoxToggle.get(), patchLevelFader.get() };
 
     // The pictures under and between the controls take no clicks: the editor hit-tests the icons.
     for (juce::Component* c : { (juce::Component*) editorBackgroundImage.get(), (juce::Component*) chainStripImage.get(),
@@ -199,11 +179,7 @@ void SignalChainEditor::createChildren()
                                 (juce::Component*) reverbIcon.get(), (juce::Component*) delayIcon.get(), (juce::Component*) modIcon.get() })
         c->setInterceptsMouseClicks (false, false);
 
-    // The menu's look.
-    popupMenu.getLook().setFont (fontPlain, fontBold, 18);
-    popupMenu.getLook().setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xFEFFFFFF));
-    popupMenu.getLook().setColour (juce::PopupMenu::textColourId, juce::Colour (0xFF000000));
-    popupMenu.getLook().setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (0xFFACACAC));
+    EditorChildren::styleMenu (popupMenu);
 
     // Knobs: the row first, then IR level, low cut and high cut.
     for (auto& knob : paramKnobs)
@@ -250,42 +226,28 @@ void SignalChainEditor::createChildren()
     deleteIRButton->setVisible (false);
     exportIRButton->setVisible (false);
 
-    patchLevelFader->addListener (this);
-
-    segmentToggleA->setVisible (false);
-    segmentToggleB->setVisible (false);
-    segmentButton->addListener (this);
-    segmentButton->setPlistImage (findByNumber (traits::segmentButtonPictures[0]),
-                                  findByNumber (traits::segmentButtonPictures[1]),
-                                  findByNumber (traits::segmentButtonPictures[2]));
-    segmentButton->setIndex (0);
-    segmentButton->setVisible (false);
-
-    editBoxToggle->setToggleState (false, juce::dontSendNotification);
+    setUpSharedControls();
 
     // Every child keeps its drawing at the window's scale, the background too: fitted to the
     // editor's size, it would otherwise be resampled at every repaint of a scaled window.
     EditorChildren::bufferChildrenToImages (*this, nullptr);
 }
 
-void SignalChainEditor::setUpKnob (ZavKnob& knob, const juce::Image& filmstrip)
-{
-    knob.setDisplayMode (ZavKnob::filmstripFrames);
-    knob.setDragMode (ZavKnob::linearDrag);
-    // The arc from 30 to 330 degrees (7π/6 .. 17π/6).
-    knob.setRotaryParameters (30.0f, 330.0f, 3.665191f, 8.90118f);
-    knob.setDoubleClickValue (0.0f); // no listener yet: nobody is told
-    knob.setRange (0.0, 100.0, 1.0);
-    knob.setFilmstripImage (filmstrip);
-    knob.addListener (this);
-    knobList.add (&knob);
-}
-
 void SignalChainEditor::createPieces()
 {
-    auto sendChainOrder = profile.sendChainOrder != nullptr ? profile.sendChainOrder : [] {};
-    chainDevice = std::make_unique<ChainStripStoreDevice> (access.storeGetter(), std::move (sendChainOrder));
-    chainStrip = std::make_unique<ChainStrip> (*this, profile.chainStrip, *chainDevice);
+    PieceControls pieceControls;
+    for (size_t i = 0; i < (size_t) rowControls; ++i)
+    {
+        pieceControls.rowKnobs.add (paramKnobs[i].get());
+        pieceControls.rowShadows.add (knobShadowImages[i].get());
+        pieceControls.rowLabels.add (paramLabelComponents[i].get());
+    }
+    for (auto& button : presetButtonToggles)
+        pieceControls.presetButtons.add (button.get());
+
+    ZavMainEditorBase::createPieces (profile.chainStrip, profile.sendChainOrder != nullptr ? profile.sendChainOrder : [] {},
+                                     *profile.parameterRow, *profile.presetButtons, pieceControls);
+
     const std::pair<int, juce::ImageComponent*> icons[] {
         { Comp, compIcon.get() }, { EFX, efxIcon.get() }, { AMP, ampIcon.get() }, { EQ, eqIcon.get() },
         { NoiseGate, gateIcon.get() }, { Mod, modIcon.get() }, { Delay, delayIcon.get() },
@@ -298,26 +260,7 @@ void SignalChainEditor::createPieces()
             icon->setVisible (false);
     }
 
-    ParameterRow::Controls row;
-    row.host = this;
-    for (size_t i = 0; i < (size_t) rowControls; ++i)
-    {
-        row.knobs.add (paramKnobs[i].get());
-        row.shadows.add (knobShadowImages[i].get());
-        row.labels.add (paramLabelComponents[i].get());
-    }
-    row.switchToggle = segmentToggleA.get();
-    row.twoChoiceToggle = segmentToggleB.get();
-    row.choiceButton = segmentButton.get();
-    parameterRow = std::make_unique<ParameterRow> (row, *profile.parameterRow, access.rowSource());
     typeMemory = std::make_unique<TypeParameterMemory> (*profile.typeMemory, access.rowSource());
-
-    PresetButtonBank::Controls presets;
-    for (auto& button : presetButtonToggles)
-        presets.buttons.add (button.get());
-    presets.editBox = editBoxToggle.get();
-    presetButtons = std::make_unique<PresetButtonBank> (presets, *profile.presetButtons, access.storeGetter(),
-                                                        [this] { resized(); });
 
     auto hooks = makeCabinetIRHooks (profile.store, profile.protocol);
     hooks.placeIRIcon = [this] (bool irBeforeAmp) { chainStrip->placeIRBesideAmp (irBeforeAmp); };
@@ -331,15 +274,44 @@ void SignalChainEditor::createPieces()
     dravon::FileChooserSeam::connectIRExport (access.protocol());
 }
 
-juce::Array<juce::Component*> SignalChainEditor::getChainIcons() const
+//==============================================================================
+// The family's answers to ZavMainEditorBase.
+
+DeviceStateStore* SignalChainEditor::presetStore() const
 {
-    return chainStrip->getChainIcons();
+    return access.store();
 }
 
-bool SignalChainEditor::isAnyPanelOpen() const noexcept
+void SignalChainEditor::storeAndSend (int controller, int value)
 {
-    for (int kind = 0; kind < getPanelKindCount(); ++kind)
-        if (getSidePanel (kind) != nullptr)
-            return true;
-    return false;
+    if (auto* store = access.store())
+        store->setCurrentPresetMidiCCValue ((unsigned char) (controller & 0xFF), (unsigned char) (value & 0xFF));
+    EditorLink::sendController (controller, value);
+}
+
+void SignalChainEditor::sendControlChange (int controller, int value)
+{
+    EditorLink::sendController (controller, value);
+}
+
+int SignalChainEditor::panelDeviceId (SidePanelKind kind) const
+{
+    // The settings panel opens without a device too, for the model this editor shows.
+    return kind == settingPanel ? getModelDeviceId() : EditorLink::deviceId();
+}
+
+int SignalChainEditor::moduleShownFor (int module) const
+{
+    // The EQ and IR icons show the amplifier's parameters.
+    if (module == EQ || module == IR)
+        return AMP;
+    return module >= Comp && module <= IR ? module : 0;
+}
+
+ZavMainEditorBase::TypeMenuRules SignalChainEditor::typeMenuRules() const
+{
+    TypeMenuRules rules;
+    rules.ampAcceptsSecondName = false;
+    rules.keepsItemsWithoutTypeNames = true;
+    return rules;
 }

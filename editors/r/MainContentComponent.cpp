@@ -1,6 +1,6 @@
-#include "editors/MainContentComponent.h"
+#include "editors/r/MainContentComponent.h"
 
-#include "editors/R9EditorTraits.h"
+#include "editors/r/R9EditorTraits.h"
 #include "model/catalogue/DeviceIds.h"
 #include "model/store/UserData.h"
 #include "protocol/ZavMidiTransmission.h"
@@ -15,10 +15,8 @@ MainContentComponent::~MainContentComponent() = default;
 SignalChainEditorProfile MainContentComponent::makeProfile()
 {
     SignalChainEditorProfile p;
-    p.store = []() -> LocalCacheStore* {
-        return Singleton<UserData>::HasInstance() ? Singleton<UserData>::GetInstancePtr() : nullptr;
-    };
-    p.protocol = []() -> ZavProtocolEngine* { return Singleton<ZavMidiTransmission>::GetInstancePtr(); };
+    p.store = &R9EditorTraits::store;
+    p.protocol = &R9EditorTraits::protocol;
 
     p.chainStrip = R9EditorTraits::chainStrip();
     p.sendChainOrder = [] { Singleton<ZavMidiTransmission>::GetInstancePtr()->setModuleLink(); };

@@ -1,5 +1,7 @@
 #include "editors/k/KEditorTraits.h"
-
+#include "editors/k/MainComponentK1.h"
+#include "editors/k/MainComponentK3.h"
+#include "editors/k/MainComponentK5.h"
 #include "model/catalogue/DeviceIds.h"
 #include "model/catalogue/ModuleType.h"
 #include "model/store/UserDataK1.h"
@@ -8,6 +10,8 @@
 #include "protocol/ZavK5Router.h"
 #include "protocol/ZavMidiTransmissionK1.h"
 #include "protocol/ZavMidiTransmissionK3.h"
+
+// The K-line models' records, one row each, and the builders the rows share.
 
 namespace
 {
@@ -20,9 +24,10 @@ KLineStore* initialisedStore()
     return s->isInitialised() ? s : nullptr;
 }
 
-// The requests of a model whose editor talks to its own protocol object in the first framing.
-template <typename Protocol>
-KEditorProtocol directProtocol (bool readBack)
+// The requests of a model whose editor talks to its own protocol object in the first framing;
+// with `readBack`, the amp reports a new type's values when asked.
+template <typename Protocol, bool readBack>
+KEditorProtocol directProtocol()
 {
     auto p = [] { return Singleton<Protocol>::GetInstancePtr(); };
     KEditorProtocol r;
@@ -60,17 +65,18 @@ ChainStripTraits chainStrip (bool sendReturn)
     t.blockLength = 11;          // 89..99; bytes 89 and 99 pass through
     t.firstPositionByte = 90;
     t.positionCount = 9;         // a K1 or K3 fills eight and leaves the ninth 0
-    t.onMask = 0x40;             // set: the module is bypassed (its grey picture)
+    t.onMask = 0x40;
+    t.setBitMeansOff = true;     // set: the module is bypassed (its grey picture)
     t.firstPlaceWins = true;
 
-    // module, preset byte, picture with the bit set (grey), picture with it clear (lit); in the
-    // order the pictures are refreshed
-    t.icons = { { EQ, 4, 162, 161 }, { NoiseGate, 5, 168, 167 }, { Comp, 1, 156, 155 }, { EFX, 2, 160, 159 },
-                { AMP, 3, 154, 153 }, { Mod, 6, 166, 165 }, { Delay, 7, 158, 157 }, { Reverb, 8, 172, 171 } };
+    // module, preset byte, on picture (lit), off picture (grey); in the order the pictures are
+    // refreshed
+    t.icons = { { EQ, 4, 161, 162 }, { NoiseGate, 5, 167, 168 }, { Comp, 1, 155, 156 }, { EFX, 2, 159, 160 },
+                { AMP, 3, 153, 154 }, { Mod, 6, 165, 166 }, { Delay, 7, 157, 158 }, { Reverb, 8, 171, 172 } };
     t.initialOrder = { NoiseGate, EFX, AMP, EQ, Comp, Reverb, Delay, Mod };
     if (sendReturn)
     {
-        t.icons.push_back ({ SendReturn, 10, 170, 169 });
+        t.icons.push_back ({ SendReturn, 10, 169, 170 });
         t.initialOrder.push_back (SendReturn);
     }
     t.dragThreshold = 5;
@@ -111,87 +117,45 @@ std::array<float, 11> iconStarts (bool sendReturn)
     }
     return s;
 }
+using KSpan = ParameterRowTraits::SpanCount;
+constexpr PresetButtonBankTraits kChannelButtons { 7, 0x13, 0, 3 }; // seven channels of three scenes
 } // namespace
 
+// The span that picks the row's fractions counts on the K1 every element of the type (an
+// amplifier's cabinet link included), on the K3 the elements but the cabinet link (and a lone
+// control's shadow keeps its visibility, hidden by the fill), on the K5 the parameter slots.
+// Row: device id, name, knob slots, store, protocol, chain strip (with Send Return), knob row
+// (span end, span count, order by controller, lone knob shadow, Send Return), channel buttons,
+// icon starts, label width, label nudges, eighth knob's centre and label offset, icons selecting
+// the amplifier, amplifier menu takes the second name, title picture, preset files.
 const KEditorTraits& k1EditorTraits()
 {
-    static const KEditorTraits traits = []
-    {
-        KEditorTraits t;
-        t.deviceId = DeviceIdK1;
-        t.modelName = "K1";
-        t.knobCount = 7;
-        t.store = &initialisedStore<UserDataK1>;
-        t.protocol = directProtocol<ZavMidiTransmissionK1> (false);
-        t.chainStrip = chainStrip (false);
-        // The span counts every element of the type, an amplifier's cabinet link included.
-        t.parameterRow = parameterRow (0.70f, ParameterRowTraits::SpanCount::listedElements, false, true, false);
-        t.channelButtons = { 7, 0x13, 0, 3 };
-        t.iconStartShares = iconStarts (false);
-        t.labelWidthShare = 1.4028f;
-        t.labelNudges = { 0, -2, 0, 0, 0, 0, 0, 0 };
-        t.iconsSelectingAmp = { EQ };
-        t.ampMenuAcceptsSecondName = false;
-        t.titlePicture = 244;
-        t.importPattern = "*.dravonk1gen2patch";
-        return t;
-    }();
-    return traits;
+    static const KEditorTraits t { DeviceIdK1, "K1", 7, &initialisedStore<UserDataK1>, directProtocol<ZavMidiTransmissionK1, false>(), chainStrip (false),
+                                   parameterRow (0.70f, KSpan::listedElements, false, true, false), kChannelButtons, iconStarts (false),
+                                   1.4028f, { 0, -2, 0, 0, 0, 0, 0, 0 }, 0.99f, 108, { EQ }, false, 244, "*.dravonk1gen2patch" };
+    return t;
 }
 
 const KEditorTraits& k3EditorTraits()
 {
-    static const KEditorTraits traits = []
-    {
-        KEditorTraits t;
-        t.deviceId = DeviceIdK3;
-        t.modelName = "K3";
-        t.knobCount = 8;
-        t.store = &initialisedStore<UserDataK3>;
-        t.protocol = directProtocol<ZavMidiTransmissionK3> (true);
-        t.chainStrip = chainStrip (false);
-        // The span counts the elements but an amplifier's cabinet link; a lone control's shadow
-        // keeps its visibility (hidden by the fill).
-        t.parameterRow = parameterRow (0.75f, ParameterRowTraits::SpanCount::elementsButLink, true, false, false);
-        t.channelButtons = { 7, 0x13, 0, 3 };
-        t.iconStartShares = iconStarts (false);
-        t.labelWidthShare = 1.5f;
-        t.labelNudges = { 0, -2, -1, 0, 1, 0, 0, 0 };
-        t.eighthKnobCentre = 0.99f;
-        t.eighthLabelOffset = 108;
-        t.iconsSelectingAmp = { EQ, IR };
-        t.ampMenuAcceptsSecondName = true;
-        t.titlePicture = 245;
-        t.importPattern = "*.dravonk3gen2patch";
-        return t;
-    }();
-    return traits;
+    static const KEditorTraits t { DeviceIdK3, "K3", 8, &initialisedStore<UserDataK3>, directProtocol<ZavMidiTransmissionK3, true>(), chainStrip (false),
+                                   parameterRow (0.75f, KSpan::elementsButLink, true, false, false), kChannelButtons, iconStarts (false),
+                                   1.5f, { 0, -2, -1, 0, 1, 0, 0, 0 }, 0.99f, 108, { EQ, IR }, true, 245, "*.dravonk3gen2patch" };
+    return t;
 }
 
 const KEditorTraits& k5EditorTraits()
 {
-    static const KEditorTraits traits = []
-    {
-        KEditorTraits t;
-        t.deviceId = DeviceIdK5;
-        t.modelName = "K5";
-        t.knobCount = 8;
-        t.store = &initialisedStore<UserDataK5>;
-        t.protocol = k5Protocol();
-        t.chainStrip = chainStrip (true);
-        // The span counts the parameter slots.
-        t.parameterRow = parameterRow (0.75f, ParameterRowTraits::SpanCount::slots, true, true, true);
-        t.channelButtons = { 7, 0x13, 0, 3 };
-        t.iconStartShares = iconStarts (true);
-        t.labelWidthShare = 1.4028f;
-        t.labelNudges = { 0, -2, 0, 0, 0, 0, 0, 0 };
-        t.eighthKnobCentre = 0.9862f;
-        t.eighthLabelOffset = 106;
-        t.iconsSelectingAmp = { EQ, IR };
-        t.ampMenuAcceptsSecondName = true;
-        t.titlePicture = 246;
-        t.importPattern = "*.dravonk5gen2patch";
-        return t;
-    }();
-    return traits;
+    static const KEditorTraits t { DeviceIdK5, "K5", 8, &initialisedStore<UserDataK5>, k5Protocol(), chainStrip (true),
+                                   parameterRow (0.75f, KSpan::slots, true, true, true), kChannelButtons, iconStarts (true),
+                                   1.4028f, { 0, -2, 0, 0, 0, 0, 0, 0 }, 0.9862f, 106, { EQ, IR }, true, 246, "*.dravonk5gen2patch" };
+    return t;
 }
+
+MainComponentK1::MainComponentK1() : KLineEditor (k1EditorTraits()) {}
+MainComponentK3::MainComponentK3() : KLineEditor (k3EditorTraits()) {}
+MainComponentK5::MainComponentK5() : KLineEditor (k5EditorTraits()) {}
+
+MainComponentK1::~MainComponentK1() = default;
+MainComponentK3::~MainComponentK3() = default;
+MainComponentK5::~MainComponentK5() = default;

@@ -4,8 +4,8 @@
 #include "editors/ChainStripTraits.h"
 #include "editors/ParameterRowTraits.h"
 #include "editors/PresetButtonBank.h"
-#include "editors/R9EditorLayout.h"
-#include "editors/SignalChainEditorAccess.h"
+#include "editors/signalchain/R9EditorLayout.h"
+#include "editors/signalchain/SignalChainEditorAccess.h"
 #include "editors/TypeParameterMemoryTraits.h"
 
 #include <functional>

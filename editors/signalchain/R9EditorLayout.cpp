@@ -1,4 +1,4 @@
-#include "editors/R9EditorLayout.h"
+#include "editors/signalchain/R9EditorLayout.h"
 
 #include "model/catalogue/ModuleType.h"
 

@@ -1,31 +1,29 @@
-#include "editors/SignalChainEditor.h"
+#include "editors/signalchain/SignalChainEditor.h"
 
-#include "ui/CommonCode.h"
-#include "ui/EmbeddedImages.h"
 #include "editors/ChainStrip.h"
 #include "editors/EditorChildren.h"
-#include "editors/SignalChainEditorAccess.h"
-#include "editors/ParameterRow.h"
-#include "editors/R9EditorLayout.h"
-#include "editors/R9EditorTraits.h"
-#include "panels/eq/ZavEQParameterPanelBase.h"
+#include "editors/EditorLink.h"
+#include "editors/signalchain/R9EditorLayout.h"
+#include "editors/signalchain/SignalChainPictures.h"
+#include "ui/EmbeddedImages.h"
 #include "ui/WindowBackdrop.h"
 
-// The layout of the R6/R9 editor: every child from the rule table at the present size.
+// The places of the signal-chain editor's children: every child from the rule table at the
+// present size (ZavMainEditorBase::resized goes on from there).
 
-void SignalChainEditor::resized()
+ZavMainEditorBase::ChainLimits SignalChainEditor::layOutChildren()
 {
     const auto l = R9EditorLayout::compute (getWidth(), getHeight(), profile.layout);
 
     // Label fonts follow the height.
-    boldLabelFont.setHeight (l.irLabelFontHeight);
+    boldFont.setHeight (l.irLabelFontHeight);
     for (auto* label : { irLevelLabel.get(), irHighCutLabel.get(), irLowCutLabel.get() })
-        label->setFont (boldLabelFont);
-    boldLabelFont.setHeight (l.typeNameFontHeight);
-    typeNameLabel->setFont (boldLabelFont);
-    plainLabelFont.setHeight (l.paramLabelFontHeight);
+        label->setFont (boldFont);
+    boldFont.setHeight (l.typeNameFontHeight);
+    typeNameLabel->setFont (boldFont);
+    plainFont.setHeight (l.paramLabelFontHeight);
     for (auto* label : paramLabels)
-        label->setFont (plainLabelFont);
+        label->setFont (plainFont);
 
     editorBackgroundImage->setBounds (l.background);
     fitBackground();
@@ -64,11 +62,7 @@ void SignalChainEditor::resized()
         paramLabelComponents[k]->setBounds (l.paramLabels[k]);
     }
 
-    segmentToggleA->setBounds (l.segmentControl);
-    segmentToggleB->setBounds (l.segmentControl);
-    segmentButton->setBounds (l.segmentControl);
-    if (segmentButton->imageComponent != nullptr)
-        segmentButton->imageComponent->setBounds (l.segmentControl.withZeroOrigin());
+    placeRowSwitches (l.segmentControl);
 
     webPageButton->setBounds (l.webPage);
     deleteIRButton->setBounds (l.deleteIR);
@@ -88,18 +82,10 @@ void SignalChainEditor::resized()
 
     // Without a speaker panel the tuner takes the speaker button's place, and without a Bluetooth
     // panel as well the Bluetooth button's.
-    if (access.deviceId() != profile.speakerDeviceId)
+    if (EditorLink::deviceId() != profile.speakerDeviceId)
         tunerButton->setBounds (profile.hasBluetooth ? l.tunerWithoutSpeaker : l.tuner.withPosition (l.bluetooth.getPosition()));
 
-    chainStrip->setLimits (l.chainLeft, l.chainRight);
-    parameterRow->updateRowLimits();
-    chainStrip->updateElementIconLayout (nullptr);
-    updateKnobPosition();
-
-    layOutSidePanels();
-
-    // The thumb goes back to the place of its value at the new size.
-    patchLevelFader->setValue (patchLevelFader->getValue());
+    return { l.chainLeft, l.chainRight };
 }
 
 void SignalChainEditor::fitBackground()
@@ -113,19 +99,9 @@ void SignalChainEditor::fitBackground()
     if (w <= 0 || h <= 0 || (shown.getWidth() == w && shown.getHeight() == h && ! shown.hasAlphaChannel()))
         return;
 
-    const auto source = dravon::EmbeddedImages::findByNumber (R9EditorTraits::backgroundPicture);
+    const auto source = dravon::EmbeddedImages::findByNumber (SignalChainPictures::background);
     if (! source.isValid())
         return;
     editorBackgroundImage->setImage (EditorChildren::opaqueCoverImage (source, w, h, dravon::windowBackdrop),
                                      juce::RectanglePlacement::centred);
-}
-
-void SignalChainEditor::layOutSidePanels()
-{
-    // Open panels keep their corner and take the editor's size.
-    fitSidePanelsToEditor();
-
-    // The EQ panel spreads its bands out for the new width (this sends nothing).
-    if (auto* eq = dynamic_cast<ZavEQParameterPanelBase*> (getSidePanel (eqParameterPanel)))
-        eq->updateInfo (eq->getEQType());
 }

@@ -1,5 +1,0 @@
-#include "editors/k/MainComponentK1.h"
-
-MainComponentK1::MainComponentK1() : KLineEditor (k1EditorTraits()) {}
-
-MainComponentK1::~MainComponentK1() = default;
