@@ -4,6 +4,7 @@
 #include "editors/k/MainComponentK5.h"
 #include "model/catalogue/DeviceIds.h"
 #include "model/catalogue/ModuleType.h"
+#include "model/store/InitialisedStore.h"
 #include "model/store/UserDataK1.h"
 #include "model/store/UserDataK3.h"
 #include "model/store/UserDataK5.h"
@@ -15,15 +16,6 @@
 
 namespace
 {
-template <typename Store>
-KLineStore* initialisedStore()
-{
-    if (! Singleton<Store>::HasInstance())
-        return nullptr;
-    auto* s = Singleton<Store>::GetInstancePtr();
-    return s->isInitialised() ? s : nullptr;
-}
-
 // The requests of a model whose editor talks to its own protocol object in the first framing;
 // with `readBack`, the amp reports a new type's values when asked.
 template <typename Protocol, bool readBack>
@@ -130,7 +122,7 @@ constexpr PresetButtonBankTraits kChannelButtons { 7, 0x13, 0, 3 }; // seven cha
 // the amplifier, amplifier menu takes the second name, title picture, preset files.
 const KEditorTraits& k1EditorTraits()
 {
-    static const KEditorTraits t { DeviceIdK1, "K1", 7, &initialisedStore<UserDataK1>, directProtocol<ZavMidiTransmissionK1, false>(), chainStrip (false),
+    static const KEditorTraits t { DeviceIdK1, "K1", 7, &initialisedStore<UserDataK1, KLineStore>, directProtocol<ZavMidiTransmissionK1, false>(), chainStrip (false),
                                    parameterRow (0.70f, KSpan::listedElements, false, true, false), kChannelButtons, iconStarts (false),
                                    1.4028f, { 0, -2, 0, 0, 0, 0, 0, 0 }, 0.99f, 108, { EQ }, false, 244, "*.dravonk1gen2patch" };
     return t;
@@ -138,7 +130,7 @@ const KEditorTraits& k1EditorTraits()
 
 const KEditorTraits& k3EditorTraits()
 {
-    static const KEditorTraits t { DeviceIdK3, "K3", 8, &initialisedStore<UserDataK3>, directProtocol<ZavMidiTransmissionK3, true>(), chainStrip (false),
+    static const KEditorTraits t { DeviceIdK3, "K3", 8, &initialisedStore<UserDataK3, KLineStore>, directProtocol<ZavMidiTransmissionK3, true>(), chainStrip (false),
                                    parameterRow (0.75f, KSpan::elementsButLink, true, false, false), kChannelButtons, iconStarts (false),
                                    1.5f, { 0, -2, -1, 0, 1, 0, 0, 0 }, 0.99f, 108, { EQ, IR }, true, 245, "*.dravonk3gen2patch" };
     return t;
@@ -146,7 +138,7 @@ const KEditorTraits& k3EditorTraits()
 
 const KEditorTraits& k5EditorTraits()
 {
-    static const KEditorTraits t { DeviceIdK5, "K5", 8, &initialisedStore<UserDataK5>, k5Protocol(), chainStrip (true),
+    static const KEditorTraits t { DeviceIdK5, "K5", 8, &initialisedStore<UserDataK5, KLineStore>, k5Protocol(), chainStrip (true),
                                    parameterRow (0.75f, KSpan::slots, true, true, true), kChannelButtons, iconStarts (true),
                                    1.4028f, { 0, -2, 0, 0, 0, 0, 0, 0 }, 0.9862f, 106, { EQ, IR }, true, 246, "*.dravonk5gen2patch" };
     return t;

@@ -2,6 +2,7 @@
 
 #include "model/catalogue/DeviceIds.h"
 #include "model/store/DeviceStateStores.h"
+#include "model/store/InitialisedStore.h"
 #include "protocol/ZavK5Router.h"
 #include "protocol/ZavMidiTransmission.h"
 #include "protocol/ZavMidiTransmissionJ7.h"
@@ -59,15 +60,6 @@ void BluetoothDevice::sendControllerOfEntry (int entry, int value) const
 
 namespace
 {
-template <typename Store>
-DeviceStateStore* initialisedStore()
-{
-    if (! Singleton<Store>::HasInstance())
-        return nullptr;
-    auto* s = Singleton<Store>::GetInstancePtr();
-    return s->isInitialised() ? s : nullptr;
-}
-
 // R6 and R9: the aux and speaker equalisers and their stored groups.
 class RDevice final : public BluetoothDevice
 {

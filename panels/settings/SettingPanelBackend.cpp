@@ -1,5 +1,6 @@
 #include "panels/settings/SettingPanelBackend.h"
 
+#include "model/store/InitialisedStore.h"
 #include "model/store/UserData.h"
 #include "model/store/UserDataJ4.h"
 #include "model/store/UserDataJ7.h"
@@ -15,17 +16,6 @@
 
 namespace
 {
-// The store of the model when it exists and is initialised (never created here: a store that
-// does not exist holds nothing a panel could show or send).
-template <typename Store>
-DeviceStateStore* initialisedStore()
-{
-    if (! Singleton<Store>::HasInstance())
-        return nullptr;
-    auto* store = Singleton<Store>::GetInstancePtr();
-    return store->isInitialised() ? store : nullptr;
-}
-
 // J7, J4, R6/R9: every change goes out as the whole system block.
 template <typename Store, typename Protocol>
 class BlockBackend : public SettingPanelBackend
