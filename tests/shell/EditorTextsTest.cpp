@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/LanguageManager.h"
+#include "ui/ZavVersionErrorPanel.h"
 
 namespace
 {
@@ -59,18 +60,17 @@ TEST_F (EditorTexts, EveryEditorTextIsTranslated)
     }
 }
 
-// The firmware message spans paragraphs: the key's line breaks must survive the table format.
-TEST_F (EditorTexts, MultiLineFirmwareMessageIsFoundByItsRealLineBreaks)
+// The firmware message has no entry in any table: a Chinese interface shows it in English, line
+// breaks and all, on the panel that carries it.
+TEST_F (EditorTexts, FirmwareMessageShowsInEnglishInEveryInterfaceLanguage)
 {
-    for (auto type : { LanguageSimplifiedChinese, LanguageTraditionalChinese })
+    for (auto type : { LanguageEnglish, LanguageSimplifiedChinese, LanguageTraditionalChinese })
     {
         manager().setType (type);
-        const auto text = juce::translate (firmwareKey);
-        EXPECT_NE (text, firmwareKey) << "language " << type;
-        EXPECT_TRUE (text.contains ("\n\n")) << "language " << type;
-        EXPECT_TRUE (text.contains ("DFU")) << "language " << type;
+        EXPECT_EQ (juce::translate (firmwareKey), firmwareKey) << "language " << type;
+
+        ZavVersionErrorPanel panel;
+        EXPECT_EQ (panel.getMessageLabel().getText(), firmwareKey) << "language " << type;
     }
-    manager().setType (LanguageEnglish);
-    EXPECT_EQ (juce::translate (firmwareKey), firmwareKey);
 }
 } // namespace
