@@ -21,7 +21,8 @@ bool resetToEmptyFile (const File& target)
     return target.deleteFile() && target.create().wasOk();
 }
 
-// Byte-for-byte copy that also notices a write failing only when the last buffer is flushed.
+// Byte-for-byte copy that also notices a write failing only when the last buffer is flushed,
+// and one the disk took only part of without an error (a disk filling up): the length tells.
 bool copyWhole (const File& source, const File& copy)
 {
     FileInputStream in (source);
@@ -36,7 +37,7 @@ bool copyWhole (const File& source, const File& copy)
         return false;
 
     out.flush();
-    return out.getStatus().wasOk();
+    return out.getStatus().wasOk() && copy.getSize() == expected;
 }
 } // namespace
 

@@ -59,8 +59,9 @@ bool writeResampledWave (std::unique_ptr<juce::AudioFormatReader> reader,
         return false;
 
     bool written = false;
+    juce::int64 endOfWrites = 0;
     {
-        auto forwarding = std::make_unique<NonOwningOutputStream> (file);
+        auto forwarding = std::make_unique<NonOwningOutputStream> (file, endOfWrites);
         juce::WavAudioFormat wav;
         std::unique_ptr<juce::AudioFormatWriter> writer (
             wav.createWriterFor (forwarding.get(), form.sampleRate, form.channelLayout(),
@@ -76,6 +77,7 @@ bool writeResampledWave (std::unique_ptr<juce::AudioFormatReader> reader,
 
     resampler.releaseResources();
     file.flush();
-    return written && file.getStatus().wasOk();
+    // A write the disk took only part of (a disk filling up) reports no error: the length tells.
+    return written && file.getStatus().wasOk() && targetFile.getSize() == endOfWrites;
 }
 } // namespace dravon::audio

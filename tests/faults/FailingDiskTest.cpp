@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace dravon;
@@ -97,6 +99,31 @@ private:
 
     mutable std::mutex lock;
     juce::StringArray told;
+};
+
+// A disk with room for only so many bytes of any one file, while it exists: the write that
+// reaches the end of the room stores what fits and reports no error, as on a disk that fills up;
+// only a later write fails.
+class RoomForOnly
+{
+public:
+    explicit RoomForOnly (rlim_t bytes)
+    {
+        ::getrlimit (RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+        const rlimit limit { bytes, saved.rlim_max };
+        ::setrlimit (RLIMIT_FSIZE, &limit);
+    }
+
+    ~RoomForOnly()
+    {
+        ::setrlimit (RLIMIT_FSIZE, &saved);
+        std::signal (SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit saved {};
+    void (*previousHandler) (int) = SIG_DFL;
 };
 
 // One of the program's writers: its file and a write of content 0 or 1.
@@ -328,6 +355,29 @@ TEST_F (FailingDiskTest, AConversionFailingPartWayFailsAndLeavesNoTemporaryFile)
             EXPECT_FALSE (converted) << rate << " Hz, step " << (int) step;
             EXPECT_EQ (temporaryFilesOf (target), "") << rate << " Hz, step " << (int) step;
         }
+    }
+}
+
+TEST_F (FailingDiskTest, AConversionTheDiskTakesOnlyPartOfFails)
+{
+    // Both writers of the conversion: the copy of a file already in form, and the resampler.
+    const auto source = exports.getChildFile ("source.wav");
+    const auto target = exports.getChildFile ("converted.wav");
+    for (const double rate : { 48000.0, 44100.0 })
+    {
+        ASSERT_TRUE (ir::writeWav (source, ir::decayingClick (4800), rate));
+        ASSERT_GT (source.getSize(), 8000);
+
+        bool converted = true;
+        {
+            RoomForOnly disk (8000);
+            juce::AudioFormatHelper helper;
+            helper.registerBasicFormats();
+            converted = helper.convertAudioToWaveFormat (source.getFullPathName(), target.getFullPathName());
+        }
+        EXPECT_FALSE (converted) << rate << " Hz: a shortened wave was taken as whole";
+        EXPECT_EQ (temporaryFilesOf (target), "") << rate << " Hz";
+        EXPECT_LT (target.getSize(), 8000) << rate << " Hz: the shortened wave is in place";
     }
 }
 } // namespace
