@@ -69,12 +69,14 @@ juce::String makeIRWavFileName (const juce::String& displayName)
 bool writeIRWavFile (const juce::File& target, const float* samples)
 {
     const auto image = makeIRWavImage (samples);
-    if (LocalFiles::replaceFileContent (target, image.getData(), image.getSize()))
+    const auto written = LocalFiles::replaceFileContent (target, image.getData(), image.getSize());
+    if (written.wasOk())
         return true;
 
+    // What the system said (a full disk, say) follows the file's name.
     reportRefusal (juce::translate ("Save As IR File"),
                    dravon::translatedText ("The IR file could not be written: %1. Check that the folder exists and may be written to.",
-                                           { target.getFullPathName() }));
+                                           { target.getFullPathName() + " (" + written.getErrorMessage() + ")" }));
     return false;
 }
 } // namespace dravon::protocol

@@ -102,12 +102,18 @@ juce::File exportTarget (const juce::String& folder, const juce::String& name)
 
 bool writeExportFile (const juce::File& target, const void* data, size_t size)
 {
-    if (target != juce::File() && LocalFiles::replaceFileContent (target, data, size))
-        return true;
+    juce::String where = juce::translate ("the chosen folder");
+    if (target != juce::File())
+    {
+        const auto written = LocalFiles::replaceFileContent (target, data, size);
+        if (written.wasOk())
+            return true;
+        // What the system said (a full disk, say) follows the file's name.
+        where = target.getFullPathName() + " (" + written.getErrorMessage() + ")";
+    }
 
     if (auto* view = PresetTransferView::current())
         view->transferStopped();
-    const auto where = target != juce::File() ? target.getFullPathName() : juce::translate ("the chosen folder");
     reportRefusal (juce::translate ("Export the Preset data."),
                    translatedText ("The preset file could not be written: %1. Check that the folder exists and may be written to.", { where }));
     return false;

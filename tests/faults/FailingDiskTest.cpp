@@ -211,15 +211,17 @@ TEST_F (FailingDiskTest, EveryWriterKeepsTheOldFileWholeAndTellsTheUser)
         const char* name;
         std::function<std::unique_ptr<FailingDisk> (size_t bytes)> make;
         bool renamed; // the new file is in place when the step fails
+        const char* systemSays;
     };
     const Fault faults[] {
-        { "the first write", [] (size_t) { return std::make_unique<FailingDisk> (Step::write, 1); }, false },
+        { "the first write", [] (size_t) { return std::make_unique<FailingDisk> (Step::write, 1); }, false, "No space left on device" },
         { "a write part way", [] (size_t bytes)
-          { return std::make_unique<FailingDisk> (Step::write, (int) (bytes / DurableWrite::pieceBytes / 2) + 1); }, false },
-        { "the flush of the data", [] (size_t) { return std::make_unique<FailingDisk> (Step::syncFile, 1); }, false },
-        { "the rename", [] (size_t) { return std::make_unique<FailingDisk> (Step::rename, 1); }, false },
-        { "the flush of the folder", [] (size_t) { return std::make_unique<FailingDisk> (Step::syncFolder, 1); }, true },
-        { "an always full device", [] (size_t) { return std::make_unique<FailingDisk>(); }, false },
+          { return std::make_unique<FailingDisk> (Step::write, (int) (bytes / DurableWrite::pieceBytes / 2) + 1); }, false,
+          "No space left on device" },
+        { "the flush of the data", [] (size_t) { return std::make_unique<FailingDisk> (Step::syncFile, 1); }, false, "Input/output error" },
+        { "the rename", [] (size_t) { return std::make_unique<FailingDisk> (Step::rename, 1); }, false, "Input/output error" },
+        { "the flush of the folder", [] (size_t) { return std::make_unique<FailingDisk> (Step::syncFolder, 1); }, true, "Input/output error" },
+        { "an always full device", [] (size_t) { return std::make_unique<FailingDisk>(); }, false, "No space left on device" },
     };
 
     ToldTheUser user;
@@ -251,6 +253,7 @@ TEST_F (FailingDiskTest, EveryWriterKeepsTheOldFileWholeAndTellsTheUser)
             const auto told = user.messages();
             ASSERT_EQ (told.size(), 1) << w.name << ", " << f.name;
             EXPECT_TRUE (told[0].contains (target.getFullPathName())) << w.name << ", " << f.name << ": " << told[0];
+            EXPECT_TRUE (told[0].contains (f.systemSays)) << w.name << ", " << f.name << ": " << told[0];
         }
     }
 }
