@@ -31,6 +31,11 @@ bool ZavK5Router::hasTuner()
     return ! usesSecondFraming();
 }
 
+bool ZavK5Router::hasModuleLink()
+{
+    return ! usesSecondFraming();
+}
+
 void ZavK5Router::sendSavePreset (unsigned char slot)
 {
     if (usesSecondFraming())
@@ -65,7 +70,8 @@ void ZavK5Router::setSystemSet()
 
 void ZavK5Router::setModuleLink()
 {
-    first().setModuleLink();
+    if (hasModuleLink())
+        first().setModuleLink();
 }
 
 void ZavK5Router::setCurrentPreset (unsigned char slot)

@@ -11,10 +11,9 @@
     second framing does not answer first-framing frames, and an unanswered request is resent for
     ever and holds back every later one. So, while protocolVersion is 2, a request whose command
     the second framing has (preset write 0B 01, system settings 14 01) goes out in the second
-    framing, and one it lacks (tuner 6F, scene write 0C 01, controller values 5E) is not queued.
-    The chain order (0D 01) is sent once without awaiting an answer, so it keeps the first framing.
-    hasSceneCopy() and hasTuner() tell the editor whether those requests can go out at all, so
-    that it can say so instead of acting as if they had.
+    framing, and one it lacks (tuner 6F, scene write 0C 01, chain order 0D 01, controller values
+    5E) is not queued. hasSceneCopy(), hasTuner() and hasModuleLink() tell the editor whether those
+    requests can go out at all, so that it can say so instead of acting as if they had.
 */
 class ZavK5Router
 {
@@ -24,9 +23,10 @@ public:
 
     static ZavKProtocolEngine& panelProtocol();
 
-    // False while the framing in force lacks the scene write or the tuner commands.
+    // False while the framing in force lacks the scene write, the tuner or the chain-order commands.
     static bool hasSceneCopy();
     static bool hasTuner();
+    static bool hasModuleLink();
 
     // MainComponentK5
     static void sendSavePreset (unsigned char slot);

@@ -144,14 +144,10 @@ int ZavKProtocolEngine::sendLoadPresetCheck (const juce::MidiMessage& m, const S
 
 void ZavKProtocolEngine::completePresetLoad (int slot)
 {
-    int presetCount = 0;
     {
         StoreAccess store (*this);
         if (store)
-        {
             store->setBlockByte (Block::deviceState, 0, (juce::uint8) slot);
-            presetCount = store->getPresetCount();
-        }
     }
 
     auto* view = PresetTransferView::current();
@@ -167,6 +163,7 @@ void ZavKProtocolEngine::completePresetLoad (int slot)
         return;
     }
 
+    const bool importRunning = importIndex >= 0;
     if (chainStep != nullptr)
     {
         auto step = std::move (chainStep);
@@ -174,8 +171,9 @@ void ZavKProtocolEngine::completePresetLoad (int slot)
         step();
     }
 
-    // The last preset of an import selects itself on the device.
-    if (slot == presetCount - 1 && io != nullptr)
+    // The import's last record selects its preset on the device, whatever slot it names: the
+    // amp then ends on the preset the screen shows (device-state byte 0, set above).
+    if (importRunning && importIndex < 0 && io != nullptr)
         io->addProgramChange (slot);
 
     juce::ZavMessageManager::postNotification (NotifyPresetChanged, nullptr, 0);

@@ -38,9 +38,11 @@ public:
     static constexpr int sceneCount = 3;
     static constexpr int presetCount = channelCount * sceneCount;
 
-    // What a button says, for a few seconds, where the amp as it is served now lacks its command.
+    // What a button or a dragged chain icon says, for a few seconds, where the amp as it is served
+    // now lacks its command.
     static constexpr const char* sceneCopyMissingText = "Scene copy is not available on this device.";
     static constexpr const char* tunerMissingText = "The tuner is not available on this device.";
+    static constexpr const char* chainOrderMissingText = "Changing the chain order is not available on this device.";
     static constexpr int missingCommandTipMs = 3000;
 
     explicit KLineEditor (const KEditorTraits& traits);
@@ -99,6 +101,7 @@ private:
     void importAllPresets (juce::File& file) override;
     int moduleShownFor (int iconModule) const override;
     void iconDoubleClicked (juce::Component& icon, int module) override;
+    void chainOrderRefused (juce::Component& icon) override;
     TypeMenuRules typeMenuRules() const override;
     ChainLimits layOutChildren() override;
 

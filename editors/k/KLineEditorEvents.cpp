@@ -52,6 +52,11 @@ int KLineEditor::moduleShownFor (int module) const
     return std::find (ampOnes.begin(), ampOnes.end(), module) != ampOnes.end() ? (int) AMP : module;
 }
 
+void KLineEditor::chainOrderRefused (juce::Component& icon)
+{
+    tellCommandMissing (icon, chainOrderMissingText);
+}
+
 void KLineEditor::iconDoubleClicked (juce::Component& icon, int module)
 {
     if (module == EQ && buildEQTypeMenu())

@@ -47,6 +47,7 @@ KEditorProtocol k5Protocol()
     r.getCCValue = [] (juce::Array<int> list) { ZavK5Router::getCCValue (list); };
     r.hasSceneCopy = [] { return ZavK5Router::hasSceneCopy(); };
     r.hasTuner = [] { return ZavK5Router::hasTuner(); };
+    r.hasModuleLink = [] { return ZavK5Router::hasModuleLink(); };
     return r;
 }
 

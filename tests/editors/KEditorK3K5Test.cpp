@@ -81,7 +81,7 @@ TEST_P (KEditorModels, TypeChoiceAsksForTheModulesValues)
     }
 }
 
-TEST_P (KEditorModels, DroppedIconWritesTheWholeChain)
+TEST_P (KEditorModels, DroppedIconWritesTheWholeChainWhereTheAmpTakesIt)
 {
     auto preset = store->copyCurrentPreset();
     const juce::uint8 order[11] { 0, 5, 2, 3, 4, 1, 8, 7, 6, 10, 0 };
@@ -89,23 +89,39 @@ TEST_P (KEditorModels, DroppedIconWritesTheWholeChain)
     showPreset (preset);
     ASSERT_TRUE (connection->settle());
 
-    const int expectedIcons = isK5() ? 9 : 8;
-    ASSERT_EQ (editor->getChainIcons().size(), expectedIcons);
+    juce::Array<juce::Component*> ampOrder;
+    for (int module : { 5, 2, 3, 4, 1, 8, 7, 6, 10 })
+        if (module != SendReturn || isK5())
+            ampOrder.add (editor->moduleIcons[(size_t) module].get());
+    ASSERT_EQ (editor->getChainIcons(), ampOrder);
     const auto before = sentCount();
 
-    auto* amp = editor->moduleIcons[AMP].get();
-    const auto down = amp->getBounds().getCentre().toFloat();
-    editor->mouseDown (mouseAt (down, down, left()));
-    editor->mouseDrag (mouseAt (down.translated (1, 0), down, left()));
-    editor->mouseDrag (mouseAt (down.translated (-400, 0), down, left()));
-    editor->mouseUp (mouseAt (down.translated (-400, 0), down, left()));
+    dragIcon (AMP, -400.0f);
     ASSERT_TRUE (connection->settle());
 
     const auto frames = framesOf (sentSince (before), 0x0D, 0x01);
+    if (secondFraming())
+    {
+        // No chain-order command in this framing: nothing goes out in either framing, and the
+        // icons stand in the amp's order again, left to right, with the tip saying why.
+        EXPECT_TRUE (frames.empty());
+        EXPECT_EQ (editor->getChainIcons(), ampOrder);
+        for (int i = 1; i < ampOrder.size(); ++i)
+            EXPECT_LT (ampOrder[i - 1]->getX(), ampOrder[i]->getX()) << i;
+        const auto kept = store->copyCurrentPreset();
+        EXPECT_TRUE (std::equal (order, order + 11, kept.bytes + 89));
+        const auto* tip = Singleton<CommonCode>::GetInstancePtr()->getCurrentTip();
+        ASSERT_NE (tip, nullptr);
+        EXPECT_EQ (tip->getTipText(), "Changing the chain order is not available on this device.");
+        Singleton<CommonCode>::GetInstancePtr()->hideGlobalTips();
+        return;
+    }
+
     ASSERT_EQ (frames.size(), 1u);
     const Bytes k5Block { 0, 3, 5, 2, 4, 1, 8, 7, 6, 10, 0 };
     const Bytes kBlock { 0, 3, 5, 2, 4, 1, 8, 7, 6, 0, 0 };
-    // The chain write is sent once without an answer and keeps the first framing.
+    // The chain write is the first-framing frame, sent once without an answer.
+    EXPECT_EQ (Bytes (frames[0].begin(), frames[0].begin() + 6), (Bytes { 0xF0, 0x43, 0x58, 0x70, 0x0D, 0x01 }));
     EXPECT_EQ (Bytes (frames[0].begin() + 6, frames[0].end() - 1), isK5() ? k5Block : kBlock);
 }
 
@@ -185,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P (Models, KEditorModels,
                           });
 } // namespace
 
-// A K5 served in the second framing, which has neither the scene write nor the tuner commands.
+// A K5 served in the second framing, which has neither the scene write, the tuner nor the
+// chain-order commands.
 namespace
 {
 class KEditorSecondFraming : public KEditorFixture
@@ -199,7 +216,7 @@ protected:
     };
 };
 
-TEST_F (KEditorSecondFraming, ButtonsWhoseCommandTheAmpLacksSaySoOnScreen)
+TEST_F (KEditorSecondFraming, ControlsWhoseCommandTheAmpLacksSaySoOnScreen)
 {
     auto* common = Singleton<CommonCode>::GetInstancePtr();
     auto* languages = Singleton<LanguageManager>::GetInstancePtr();
@@ -214,14 +231,19 @@ TEST_F (KEditorSecondFraming, ButtonsWhoseCommandTheAmpLacksSaySoOnScreen)
         LanguageType language;
         const char* copyText;
         const char* tunerText;
+        const char* chainText;
     };
     const Case cases[] {
-        { LanguageEnglish, "Scene copy is not available on this device.", "The tuner is not available on this device." },
+        { LanguageEnglish, "Scene copy is not available on this device.", "The tuner is not available on this device.",
+          "Changing the chain order is not available on this device." },
         { LanguageSimplifiedChinese, "\xe6\x9c\xac\xe8\xae\xbe\xe5\xa4\x87\xe4\xb8\x8d\xe6\x94\xaf\xe6\x8c\x81\xe5\x9c\xba\xe6\x99\xaf\xe5\xa4\x8d\xe5\x88\xb6\xe3\x80\x82",
-          "\xe6\x9c\xac\xe8\xae\xbe\xe5\xa4\x87\xe4\xb8\x8d\xe6\x94\xaf\xe6\x8c\x81\xe8\xb0\x83\xe9\x9f\xb3\xe5\x99\xa8\xe3\x80\x82" },
+          "\xe6\x9c\xac\xe8\xae\xbe\xe5\xa4\x87\xe4\xb8\x8d\xe6\x94\xaf\xe6\x8c\x81\xe8\xb0\x83\xe9\x9f\xb3\xe5\x99\xa8\xe3\x80\x82",
+          "\xe6\x9c\xac\xe8\xae\xbe\xe5\xa4\x87\xe4\xb8\x8d\xe6\x94\xaf\xe6\x8c\x81\xe6\x9b\xb4\xe6\x94\xb9\xe6\x95\x88\xe6\x9e\x9c\xe9\x93\xbe\xe9\xa1\xba\xe5\xba\x8f\xe3\x80\x82" },
         { LanguageTraditionalChinese, "\xe6\x9c\xac\xe8\xa8\xad\xe5\x82\x99\xe4\xb8\x8d\xe6\x94\xaf\xe6\x8f\xb4\xe5\xa0\xb4\xe6\x99\xaf\xe8\xa4\x87\xe8\xa3\xbd\xe3\x80\x82",
-          "\xe6\x9c\xac\xe8\xa8\xad\xe5\x82\x99\xe4\xb8\x8d\xe6\x94\xaf\xe6\x8f\xb4\xe8\xaa\xbf\xe9\x9f\xb3\xe5\x99\xa8\xe3\x80\x82" },
+          "\xe6\x9c\xac\xe8\xa8\xad\xe5\x82\x99\xe4\xb8\x8d\xe6\x94\xaf\xe6\x8f\xb4\xe8\xaa\xbf\xe9\x9f\xb3\xe5\x99\xa8\xe3\x80\x82",
+          "\xe6\x9c\xac\xe8\xa8\xad\xe5\x82\x99\xe4\xb8\x8d\xe6\x94\xaf\xe6\x8f\xb4\xe6\x9b\xb4\xe6\x94\xb9\xe6\x95\x88\xe6\x9e\x9c\xe9\x8f\x88\xe9\xa0\x86\xe5\xba\x8f\xe3\x80\x82" },
     };
+    const auto ampOrder = editor->getChainIcons();
 
     for (const auto& c : cases)
     {
@@ -245,10 +267,20 @@ TEST_F (KEditorSecondFraming, ButtonsWhoseCommandTheAmpLacksSaySoOnScreen)
         EXPECT_EQ (tip->getTipText(), juce::String (juce::CharPointer_UTF8 (c.copyText)));
         EXPECT_EQ (tip->getTipFont().getTypefaceName() == dravon::EmbeddedFonts::cjkFamily, chinese);
         common->hideGlobalTips();
+
+        // Chain order: the dragged icon goes back, the tip tells why.
+        dragIcon (AMP, -400.0f);
+        EXPECT_EQ (editor->getChainIcons(), ampOrder);
+        tip = common->getCurrentTip();
+        ASSERT_NE (tip, nullptr);
+        EXPECT_EQ (tip->getTipText(), juce::String (juce::CharPointer_UTF8 (c.chainText)));
+        EXPECT_EQ (tip->getTipFont().getTypefaceName() == dravon::EmbeddedFonts::cjkFamily, chinese);
+        common->hideGlobalTips();
     }
 
     ASSERT_TRUE (connection->settle());
     EXPECT_TRUE (framesOf (sentSince (before), 0x0C, 0x01).empty());
+    EXPECT_TRUE (framesOf (sentSince (before), 0x0D, 0x01).empty());
     EXPECT_EQ (store->getBlockByte (DeviceStateStore::Block::deviceState, 0), 10);
 }
 } // namespace

@@ -21,6 +21,16 @@ protected:
         editor->updatePresetState();
     }
 
+    // Drags the chain icon of `module` sideways by `dx` pixels and lets it go.
+    void dragIcon (int module, float dx)
+    {
+        const auto down = editor->moduleIcons[(size_t) module]->getBounds().getCentre().toFloat();
+        editor->mouseDown (mouseAt (down, down, left()));
+        editor->mouseDrag (mouseAt (down.translated (1, 0), down, left()));
+        editor->mouseDrag (mouseAt (down.translated (dx, 0), down, left()));
+        editor->mouseUp (mouseAt (down.translated (dx, 0), down, left()));
+    }
+
     // Clicks a button as the user does: a toggle flips (a radio toggle turns the others of its
     // group off), then the editor hears of it.
     void click (juce::Button& b, KLineEditor* target = nullptr)

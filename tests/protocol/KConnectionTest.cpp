@@ -207,17 +207,21 @@ TEST_F (K5Framing, EditorRequestsReachTheDeviceInItsFraming)
         EXPECT_EQ (editor->link().getNumQueuedMessages(), 0);
         EXPECT_EQ (editor->amp().stateSnapshot().stored[4][10], store->copyCurrentPreset().bytes[10]);
 
-        // The chain order keeps the first framing: sent once, never blocking.
-        if (! second)
-        {
-            TearDown();
-            continue;
-        }
+        // The chain order has no second-framing command: it goes out in the first framing or
+        // not at all.
+        EXPECT_EQ (ZavK5Router::hasModuleLink(), ! second);
         editor->amp().clearTraffic();
         ZavK5Router::setModuleLink();
         ASSERT_TRUE (editor->settle (5000));
-        ASSERT_EQ (editor->sentByEditor().size(), 1u);
-        EXPECT_TRUE (first.is (editor->sentByEditor()[0], 0x0D, 0x01));
+        if (second)
+        {
+            EXPECT_TRUE (editor->sentByEditor().empty());
+        }
+        else
+        {
+            ASSERT_EQ (editor->sentByEditor().size(), 1u);
+            EXPECT_TRUE (first.is (editor->sentByEditor()[0], 0x0D, 0x01));
+        }
         TearDown();
     }
 }

@@ -179,46 +179,76 @@ TEST_P (KPresetFiles, ChannelImportWritesTheLastSceneFirst)
 
 TEST_P (KPresetFiles, AllPresetsImportChainsRecordByRecord)
 {
-    connect();
-    if (HasFatalFailure())
-        return;
-
-    // Records in a shuffled order: each goes to the slot it names.
-    _AllPresetFile_K5 image;
-    for (int i = 0; i < 21; ++i)
+    // Each record goes to the slot it names, wherever it stands in the file; once the last one is
+    // written the amp is sent to that record's slot, the one the screen then shows.
+    struct Case
     {
-        const int slot = (i * 5) % 21;
-        image.records[i].index = (juce::uint32) slot;
-        image.records[i].preset = patterned (slot + 10);
-    }
-    auto file = writeFile ("all.bin", &image, sizeof (image));
+        const char* order;
+        int (*slotOfRecord) (int i);
+        int lastSlot;
+    };
+    const Case cases[] {
+        { "in order", [] (int i) { return i; }, 20 },
+        { "reversed", [] (int i) { return 20 - i; }, 0 },
+        { "shuffled", [] (int i) { return (i * 5) % 21; }, 16 },
+    };
 
-    ASSERT_TRUE (importAll (file).wasOk());
-    ASSERT_TRUE (editor->settle());
-
-    std::vector<int> expected;
-    for (auto& r : image.records)
-        expected.push_back ((int) r.index);
-    EXPECT_EQ (writtenSlots(), expected);
-    // Only the last slot selects itself; the chain has run out.
-    EXPECT_EQ (programChanges(), (std::vector<int> { 20 }));
-    EXPECT_EQ (protocol->importIndex, -1);
-
-    // One write at a time: each follows the acknowledgement of the one before.
-    const auto traffic = editor->amp().traffic();
-    int outstanding = 0;
-    for (auto& t : traffic)
+    for (const auto& c : cases)
     {
-        const Bytes m (t.message.begin(), t.message.end());
-        if (frames.is (m, 0x0B, 0x01))
-            EXPECT_EQ (++outstanding, 1);
-        else if (frames.is (m, 0x0B, 0x03))
-            --outstanding;
-    }
+        SCOPED_TRACE (c.order);
+        connect();
+        if (HasFatalFailure())
+            return;
 
-    const auto amp = editor->amp().stateSnapshot();
-    for (int slot : { 0, 5, 20 })
-        EXPECT_EQ (std::memcmp (amp.stored[(size_t) slot].data(), patterned (slot + 10).bytes, 127), 0) << slot;
+        _AllPresetFile_K5 image;
+        for (int i = 0; i < 21; ++i)
+        {
+            const int slot = c.slotOfRecord (i);
+            image.records[i].index = (juce::uint32) slot;
+            image.records[i].preset = patterned (slot + 10);
+        }
+        auto file = writeFile ("all.bin", &image, sizeof (image));
+
+        ASSERT_TRUE (importAll (file).wasOk());
+        ASSERT_TRUE (editor->settle());
+
+        std::vector<int> expected;
+        for (auto& r : image.records)
+            expected.push_back ((int) r.index);
+        EXPECT_EQ (writtenSlots(), expected);
+        EXPECT_EQ (programChanges(), (std::vector<int> { c.lastSlot }));
+        EXPECT_EQ (protocol->importIndex, -1);
+
+        // One write at a time: each follows the acknowledgement of the one before. The program
+        // change follows the last acknowledgement.
+        const auto traffic = editor->amp().traffic();
+        int outstanding = 0, acknowledged = 0, acknowledgedBeforeProgramChange = -1;
+        for (auto& t : traffic)
+        {
+            const Bytes m (t.message.begin(), t.message.end());
+            if (frames.is (m, 0x0B, 0x01))
+                EXPECT_EQ (++outstanding, 1);
+            else if (frames.is (m, 0x0B, 0x03))
+            {
+                --outstanding;
+                ++acknowledged;
+            }
+            else if (m.size() == 2 && m[0] == 0xC0)
+                acknowledgedBeforeProgramChange = acknowledged;
+        }
+        EXPECT_EQ (acknowledged, 21);
+        EXPECT_EQ (acknowledgedBeforeProgramChange, 21);
+
+        // The screen and the amp are on the same preset.
+        EXPECT_EQ (store->getBlockByte (Block::deviceState, 0), c.lastSlot);
+        const auto amp = editor->amp().stateSnapshot();
+        ASSERT_FALSE (amp.deviceState.empty());
+        EXPECT_EQ (amp.deviceState[0], c.lastSlot);
+        for (int slot : { 0, 5, 20 })
+            EXPECT_EQ (std::memcmp (amp.stored[(size_t) slot].data(), patterned (slot + 10).bytes, 127), 0) << slot;
+
+        TearDown();
+    }
 }
 
 TEST_P (KPresetFiles, BadFilesAreRefusedWhole)
