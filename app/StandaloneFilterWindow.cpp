@@ -7,6 +7,7 @@
 #include "ui/SharedHeader.h"
 #include "app/WindowScale.h"
 #include "ui/ZavPanelHost.h"
+#include "ui/FileChooserSeam.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "protocol/ZavMidiTransmission.h"
 #include "protocol/ZavMidiTransmissionJ4.h"
@@ -139,6 +140,9 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
 
 StandaloneFilterWindow::~StandaloneFilterWindow()
 {
+    // A file dialog still open goes first, unanswered: what it would answer to is deleted below.
+    dravon::FileChooserSeam::closeOpenDialogs();
+
     clearContentComponent();
     contentHolder.reset();
     closeButton.reset();

@@ -34,7 +34,11 @@ void rememberFolderOf (const FileChooserRequest& request, const juce::File& chos
         chosenFolders()[request.patterns] = folder;
 }
 
-// Dialogs still on screen; each is dropped once it has answered.
+// The dialogs on screen, owned here until they answer or the window's teardown closes them.
+// JUCE's own dialog lives inside its juce::FileChooser (FileChooser::NonNative holds the
+// FileChooserDialogBox as a member), yet is made modal with "delete when dismissed": the modal
+// manager deletes whatever it still holds when JUCE shuts down. A chooser must therefore be gone
+// before then; deleting it takes its box out of the modal manager first. Message thread only.
 std::vector<std::unique_ptr<juce::FileChooser>>& openDialogs()
 {
     static std::vector<std::unique_ptr<juce::FileChooser>> dialogs;
@@ -48,7 +52,9 @@ void forget (const juce::FileChooser* dialog)
     {
         if (it->get() == dialog)
         {
-            // The dialog is still inside its own callback: delete it once that has returned.
+            // The dialog is still inside its own callback: delete it once that has returned. Its
+            // box is gone already (JUCE deletes it before calling back), so deleting the chooser
+            // later, or at once when the message cannot be posted any more, touches no component.
             auto finished = std::shared_ptr<juce::FileChooser> (std::move (*it));
             dialogs.erase (it);
             juce::MessageManager::callAsync ([finished] {});
@@ -132,6 +138,15 @@ bool FileChooserSeam::hasOverride()
 int FileChooserSeam::openDialogCount()
 {
     return (int) openDialogs().size();
+}
+
+void FileChooserSeam::closeOpenDialogs()
+{
+    // Taken out first, so that nothing deleted here finds itself in the list; a chooser deleted
+    // before it answers never calls back.
+    auto closing = std::move (openDialogs());
+    openDialogs().clear();
+    closing.clear();
 }
 
 void FileChooserSeam::connectIRExport (ZavProtocolEngine& engine)

@@ -56,6 +56,11 @@ public:
     // Dialogs shown and not answered yet (the real ones only).
     static int openDialogCount();
 
+    // Closes every dialog still on screen without answering it: its `done` never runs. The
+    // window's teardown calls it first, while JUCE is still running; JUCE's shutdown would
+    // otherwise delete a dialog still on screen that its chooser deletes as well.
+    static void closeOpenDialogs();
+
     // The protocol's IR export asks where to save through this seam as well.
     static void connectIRExport (ZavProtocolEngine& engine);
 

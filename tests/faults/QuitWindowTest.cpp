@@ -1,11 +1,15 @@
 // Quitting with the tuner open: the window's teardown deletes the editor, whose tuner panel
 // switches the amp's tuner off, and that frame reaches the amp before the link closes its ports;
 // also when the amp answers nothing any more, and without waiting for it.
+// Quitting with a file dialog open: the window's teardown closes it, so that the framework's
+// shutdown finds no dialog left to delete.
 // Needs an X display: CTest runs *WindowTest* cases under a private Xvfb.
 #include "app/MainWindow.h"
 #include "app/StandaloneFilterWindow.h"
 #include "editors/signalchain/SignalChainEditor.h"
 #include "editors/k/KLineEditor.h"
+#include "panels/presets/PresetExportPanel.h"
+#include "ui/FileChooserSeam.h"
 #include "support/MessagePump.h"
 #include "support/ProtocolHarness.h"
 #include "support/WindowTestSupport.h"
@@ -34,19 +38,26 @@ juce::Button* tunerButtonOf (juce::Component* editor)
     return nullptr;
 }
 
-class QuitWindowTest : public ::testing::TestWithParam<sim::ModelCode>
+// The window of a model connected to its simulated amp, quit as the application quits it.
+class QuitWindow : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    // `prepare` sets the amp up before the window connects to it.
+    void start (sim::ModelCode model, const std::function<void (sim::AmpState&)>& prepare = {})
     {
         ASSERT_TRUE (openWindowTestDisplay()) << "no X display: run it through CTest";
 
         home = std::make_unique<TemporaryConfigHome>();
         sim::SimOptions options;
         options.playTuner = false;
-        amp = std::make_unique<sim::SimulatedAmp> (MidiPorts::useVirtualCable(), GetParam(), options);
-        // Tuner off, mode 2, A4 index 12, muted.
-        amp->withState ([] (sim::AmpState& s) { s.tuner = { 0, 2, 12, 1 }; return 0; });
+        amp = std::make_unique<sim::SimulatedAmp> (MidiPorts::useVirtualCable(), model, options);
+        amp->withState ([&prepare] (sim::AmpState& s)
+        {
+            s.tuner = { 0, 2, 12, 1 }; // tuner off, mode 2, A4 index 12, muted
+            if (prepare != nullptr)
+                prepare (s);
+            return 0;
+        });
 
         makeFastPollingLink();
         window = std::make_unique<StandaloneFilterWindow> ("DRAVONEDITOR", juce::Colours::black);
@@ -92,6 +103,12 @@ protected:
     std::unique_ptr<StandaloneFilterWindow> window;
 };
 
+class QuitWindowTest : public QuitWindow, public ::testing::WithParamInterface<sim::ModelCode>
+{
+protected:
+    void SetUp() override { start (GetParam()); }
+};
+
 TEST_P (QuitWindowTest, SwitchesTheAmpsTunerOffBeforeTheLinkCloses)
 {
     openTuner();
@@ -124,3 +141,114 @@ TEST_P (QuitWindowTest, SendsTheTunerOffFrameEvenWhenTheAmpNoLongerAnswers)
 INSTANTIATE_TEST_SUITE_P (Models, QuitWindowTest, ::testing::Values (sim::ModelCode::J7, sim::ModelCode::R9, sim::ModelCode::K3),
                           [] (const auto& info) { return std::string (sim::traitsOf (info.param).codeText); });
 } // namespace
+
+namespace
+{
+// The file dialogs a user can leave open.
+enum class Dialog
+{
+    presetImport, // the editor's import button
+    presetExport, // the export panel's Export button, every row marked
+    irImport      // the load button of a user IR slot
+};
+
+struct DialogCase
+{
+    sim::ModelCode model;
+    Dialog dialog;
+    const char* name;
+};
+
+void PrintTo (const DialogCase& c, std::ostream* out) { *out << c.name; }
+
+juce::FileChooserDialogBox* fileDialogOnScreen()
+{
+    for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
+        if (auto* box = dynamic_cast<juce::FileChooserDialogBox*> (juce::TopLevelWindow::getTopLevelWindow (i)))
+            return box;
+    return nullptr;
+}
+
+class QuitWithDialogWindowTest : public QuitWindow, public ::testing::WithParamInterface<DialogCase>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam().dialog != Dialog::irImport)
+            return start (GetParam().model);
+        // The IR module (preset byte 9 on the signal-chain models) on user slot 40.
+        start (GetParam().model, [] (sim::AmpState& s) { s.current[9] = 40; });
+    }
+
+    // Presses the button the user presses for `dialog` and waits until the real dialog is shown.
+    void openDialog (Dialog dialog)
+    {
+        auto* editor = window->getMainWindow()->getMainComponent();
+        auto* chain = dynamic_cast<SignalChainEditor*> (editor);
+        auto* kLine = dynamic_cast<KLineEditor*> (editor);
+        ASSERT_TRUE (chain != nullptr || kLine != nullptr);
+
+        const auto press = [] (juce::Button* button)
+        {
+            ASSERT_NE (button, nullptr);
+            button->triggerClick();
+            pumpMessages (10);
+        };
+
+        switch (dialog)
+        {
+            case Dialog::presetImport:
+                press (chain != nullptr ? chain->presetImportButton.get() : kLine->importButton.get());
+                break;
+            case Dialog::presetExport:
+            {
+                press (chain != nullptr ? chain->presetExportButton.get() : kLine->exportButton.get());
+                auto* base = dynamic_cast<ZavMainEditorBase*> (editor);
+                ASSERT_NE (base, nullptr);
+                auto* panel = dynamic_cast<PresetExportPanel*> (base->getPanel (presetExportPanel));
+                ASSERT_NE (panel, nullptr);
+                press (&panel->getSelectAllToggle());
+                ASSERT_TRUE (panel->getExportButton().isEnabled());
+                press (&panel->getExportButton());
+                break;
+            }
+            case Dialog::irImport:
+                ASSERT_NE (chain, nullptr);
+                ASSERT_TRUE (chain->loadIRButton->isVisible()) << "the amp's preset is not on a user IR slot";
+                press (chain->loadIRButton.get());
+                break;
+        }
+
+        ASSERT_TRUE (pumpUntil ([] { return fileDialogOnScreen() != nullptr; }, 5000)) << "no file dialog";
+        ASSERT_EQ (FileChooserSeam::openDialogCount(), 1);
+    }
+};
+} // namespace
+
+TEST_P (QuitWithDialogWindowTest, ClosesTheDialogBeforeTheFrameworkShutsDown)
+{
+    ASSERT_FALSE (FileChooserSeam::hasOverride());
+    openDialog (GetParam().dialog);
+    ASSERT_FALSE (HasFatalFailure());
+
+    quit();
+    EXPECT_EQ (FileChooserSeam::openDialogCount(), 0);
+    EXPECT_EQ (fileDialogOnScreen(), nullptr);
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+
+    // The framework's shutdown then deletes the modal manager with whatever it still holds; a
+    // dialog left open would be deleted there a second time.
+    juce::ModalComponentManager::deleteInstance();
+}
+
+INSTANTIATE_TEST_SUITE_P (Dialogs, QuitWithDialogWindowTest,
+                          ::testing::Values (DialogCase { sim::ModelCode::J7, Dialog::presetImport, "J7_PresetImport" },
+                                             DialogCase { sim::ModelCode::J7, Dialog::presetExport, "J7_PresetExport" },
+                                             DialogCase { sim::ModelCode::J7, Dialog::irImport, "J7_IRImport" },
+                                             DialogCase { sim::ModelCode::R9, Dialog::presetImport, "R9_PresetImport" },
+                                             DialogCase { sim::ModelCode::R9, Dialog::presetExport, "R9_PresetExport" },
+                                             DialogCase { sim::ModelCode::R9, Dialog::irImport, "R9_IRImport" },
+                                             DialogCase { sim::ModelCode::K1, Dialog::presetImport, "K1_PresetImport" },
+                                             DialogCase { sim::ModelCode::K3, Dialog::presetImport, "K3_PresetImport" },
+                                             DialogCase { sim::ModelCode::K3, Dialog::presetExport, "K3_PresetExport" }),
+                          [] (const auto& info) { return std::string (info.param.name); });

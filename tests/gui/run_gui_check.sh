@@ -7,6 +7,8 @@
 #   zh_CN      LANGUAGE=zh_CN: screenshot of the overlay in simplified Chinese
 #   zh_TW      LANGUAGE=zh_TW: screenshot of the overlay in traditional Chinese
 #   quit       DRAVON_SIMULATE=R9: once connected, the close button ends the program cleanly (exit 0)
+#   quit_dialog  DRAVON_SIMULATE=R9: with the preset import dialog open, the system's quit request
+#              (SIGINT) ends the program cleanly (exit 0)
 #   editor     DRAVON_SIMULATE=R9: screenshot of the R9 editor once the first preset is shown
 #   eq         DRAVON_SIMULATE=R9: a double click on the EQ icon and a choice in its menu open the
 #              EQ panel (grey frame over the darkened editor); the first band's scale has plain
@@ -80,7 +82,7 @@ if [ "$case_name" = gtest ]; then
 fi
 env_vars=(DISPLAY="$display" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 DRAVON_SIMULATE=)
 case "$case_name" in
-    simulate|quit|editor|eq|menu_repaint|scale_title|tuner|presets|bluetooth|drumloop) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    simulate|quit|quit_dialog|editor|eq|menu_repaint|scale_title|tuner|presets|bluetooth|drumloop) env_vars+=(DRAVON_SIMULATE=R9) ;;
     editor_J7) env_vars+=(DRAVON_SIMULATE=J7) ;;
     editor_J4) env_vars+=(DRAVON_SIMULATE=J4) ;;
     j7_chain_and_row)
@@ -612,6 +614,27 @@ case "$case_name" in
             sleep 0.05
         done
         if kill -0 "$editor_pid" 2>/dev/null; then echo "still running 5 s after the close button"; exit 1; fi
+        wait "$editor_pid"; status=$?
+        editor_pid=""
+        echo "exit status $status"
+        [ "$status" -eq 0 ] || { cat "$workdir/editor.log"; exit 1; }
+        ;;
+    quit_dialog)
+        await_editor quit-dialog-editor || exit 1
+        # The import button, below the export button at the editor's right.
+        DISPLAY="$display" xdotool mousemove --window "$window" 755 235 click 1
+        dialog=$(await_other_window "." "$window") || { echo "no file dialog"; exit 1; }
+        sleep 0.5
+        DISPLAY="$display" import -window "$dialog" "$artefacts/quit-dialog.png"
+        title=$(DISPLAY="$display" xdotool getwindowname "$dialog")
+        echo "dialog \"$title\" open"
+        [ "$title" = "Import the Preset data." ] || { echo "not the import dialog"; exit 1; }
+        kill -INT "$editor_pid"
+        for _ in $(seq 1 100); do
+            kill -0 "$editor_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        if kill -0 "$editor_pid" 2>/dev/null; then echo "still running 5 s after the quit request"; exit 1; fi
         wait "$editor_pid"; status=$?
         editor_pid=""
         echo "exit status $status"
