@@ -243,14 +243,12 @@ protected:
     void recallPreset (int preset);
 
     // What a family's preset files are: the pattern the import dialog offers, the sizes of a file
-    // of all presets and of one preset (K: one channel); any other size is refused with a message
-    // or ignored.
+    // of all presets and of one preset (K: one channel); any other size is refused with a message.
     struct PresetFiles
     {
         juce::String pattern;
         juce::int64 allPresetsSize = 0;
         juce::int64 onePresetSize = 0;
-        bool refusesOtherSizes = false;
     };
     virtual PresetFiles presetFiles() const = 0;
     // Hands a file of all presets to the amp (the protocol refuses a bad file with its own message).

@@ -173,7 +173,7 @@ void ZavMainEditorBase::openPresetFile (const juce::File& file)
     {
         openPanel (presetImportPanel, file);
     }
-    else if (files.refusesOtherSizes)
+    else
     {
         dravon::protocol::reportRefusal (TRANS ("Import the Preset data."),
                                          TRANS ("The file is not a preset file of this device."));

@@ -190,8 +190,7 @@ ZavMainEditorBase::PresetFiles KLineEditor::presetFiles() const
     PresetFiles files;
     files.pattern = traits.importPattern;
     files.allPresetsSize = 2772;
-    files.onePresetSize = 388;      // the three scenes of one channel
-    files.refusesOtherSizes = false; // any other size is not a preset file of this amp: nothing happens
+    files.onePresetSize = 388; // the three scenes of one channel
     return files;
 }
 

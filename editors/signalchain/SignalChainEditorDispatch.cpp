@@ -131,7 +131,6 @@ ZavMainEditorBase::PresetFiles SignalChainEditor::presetFiles() const
     files.pattern = profile.presetFilePattern (EditorLink::deviceId());
     files.allPresetsSize = 1075712;
     files.onePresetSize = 8404;
-    files.refusesOtherSizes = true;
     return files;
 }
 

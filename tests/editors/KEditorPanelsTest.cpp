@@ -3,6 +3,7 @@
 #include "ui/CommonCode.h"
 #include "editors/k/KLineEditor.h"
 #include "model/catalogue/ModelerConfig.h"
+#include "protocol/ZavProtocolSupport.h"
 
 using namespace dravon;
 using namespace dravon::test;
@@ -59,9 +60,14 @@ protected:
 
 TEST_F (KEditorPanels, ImportChoosesByFileSize)
 {
+    // A file of another size is no preset file of the amp: the user is told, nothing is sent.
+    juce::StringArray refusals;
+    dravon::protocol::setRefusalHandler ([&refusals] (const juce::String&, const juce::String& message) { refusals.add (message); });
     recorder->openPresetFile (fileOfSize (2773));
+    dravon::protocol::setRefusalHandler ({});
     EXPECT_TRUE (imported.isEmpty());
     EXPECT_EQ (recorder->getPanel (presetImportPanel), nullptr);
+    EXPECT_EQ (refusals, juce::StringArray ("The file is not a preset file of this device."));
 
     recorder->openPresetFile (fileOfSize (2772));
     EXPECT_EQ (imported, (juce::Array<juce::int64> { 2772 }));
