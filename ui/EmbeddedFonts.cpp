@@ -3,6 +3,7 @@
 #include <DravonBinaryData.h>
 
 #include "ui/GlyphFallbackTypeface.h"
+#include "ui/InstalledCjkFace.h"
 
 namespace dravon::EmbeddedFonts
 {
@@ -16,16 +17,28 @@ namespace
         return {};
     }
 
-    // A Latin face that draws the characters it lacks (a Chinese translation shown in a Latin
-    // font) with the CJK face of the same weight.
-    juce::Typeface::Ptr loadLatin (const char* resourceName, juce::Typeface::Ptr cjk)
+    // An embedded face that draws the characters it lacks with `fallback`, when there is one.
+    juce::Typeface::Ptr loadWithFallback (const char* resourceName, juce::Typeface::Ptr fallback)
+    {
+        int size = 0;
+        auto* data = BinaryData::getNamedResource (resourceName, size);
+        auto face = load (resourceName);
+        if (face == nullptr || data == nullptr || fallback == nullptr)
+            return face;
+        return new GlyphFallbackTypeface (face, FontCharacterMap (data, (size_t) size), fallback);
+    }
+
+    // Our cut-down CJK face; the Chinese characters it leaves out (in names the user gave) come
+    // from a Chinese face installed on the system, found when the first of them is drawn.
+    juce::Typeface::Ptr loadCjk (const char* resourceName, bool bold)
     {
         int size = 0;
         auto* data = BinaryData::getNamedResource (resourceName, size);
         auto face = load (resourceName);
         if (face == nullptr || data == nullptr)
             return face;
-        return new GlyphFallbackTypeface (face, FontCharacterMap (data, (size_t) size), cjk);
+        return new GlyphFallbackTypeface (face, FontCharacterMap (data, (size_t) size),
+                                          [bold] { return loadInstalledCjkFace (bold); });
     }
 
     bool isBold (const juce::Font& font)
@@ -35,10 +48,10 @@ namespace
 } // namespace
 
 // Function statics: created on first use, thread-safe, released at exit.
-juce::Typeface::Ptr cjkPlain()   { static auto face = load ("CJK_Regular_otf"); return face; }
-juce::Typeface::Ptr cjkBold()    { static auto face = load ("CJK_Bold_otf"); return face; }
-juce::Typeface::Ptr latinPlain() { static auto face = loadLatin ("Regular_ttf", cjkPlain()); return face; }
-juce::Typeface::Ptr latinBold()  { static auto face = loadLatin ("Bold_ttf", cjkBold()); return face; }
+juce::Typeface::Ptr cjkPlain()   { static auto face = loadCjk ("CJK_Regular_otf", false); return face; }
+juce::Typeface::Ptr cjkBold()    { static auto face = loadCjk ("CJK_Bold_otf", true); return face; }
+juce::Typeface::Ptr latinPlain() { static auto face = loadWithFallback ("Regular_ttf", cjkPlain()); return face; }
+juce::Typeface::Ptr latinBold()  { static auto face = loadWithFallback ("Bold_ttf", cjkBold()); return face; }
 
 juce::Typeface::Ptr typefaceFor (const juce::Font& font)
 {

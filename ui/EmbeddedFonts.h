@@ -8,7 +8,8 @@ namespace dravon
 // a CJK family (regular and bold, cut down to the characters the interface uses) for Chinese.
 // Each is made from its embedded font file once, on first use, and shared after that. The Latin
 // faces draw the characters they lack in the CJK face of the same weight, so that a translated
-// text shown in a Latin font never turns into boxes.
+// text shown in a Latin font never turns into boxes; the CJK faces draw the Chinese characters
+// they lack (in names the user gave) with a Chinese face installed on the system, if there is one.
 namespace EmbeddedFonts
 {
     // Family and style names as written inside the embedded files; fonts created by these names

@@ -10,12 +10,31 @@ GlyphFallbackTypeface::GlyphFallbackTypeface (juce::Typeface::Ptr main, FontChar
 {
 }
 
+GlyphFallbackTypeface::GlyphFallbackTypeface (juce::Typeface::Ptr main, FontCharacterMap mainMap,
+                                              std::function<juce::Typeface::Ptr()> makeFallback)
+    : juce::Typeface (main->getName(), main->getStyle()),
+      mainFace (std::move (main)),
+      makeFallbackFace (std::move (makeFallback)),
+      mainCharacters (std::move (mainMap))
+{
+}
+
+juce::Typeface& GlyphFallbackTypeface::fallback() const
+{
+    std::call_once (fallbackMade, [this]
+    {
+        if (fallbackFace == nullptr && makeFallbackFace != nullptr)
+            fallbackFace = makeFallbackFace();
+    });
+    return fallbackFace != nullptr ? *fallbackFace : *mainFace;
+}
+
 juce::Typeface& GlyphFallbackTypeface::faceFor (juce::juce_wchar c) const
 {
     // Control characters and anything the main face has stay with it.
-    if (fallbackFace == nullptr || c < 0x20 || mainCharacters.covers (c))
+    if (c < 0x20 || mainCharacters.covers (c))
         return *mainFace;
-    return *fallbackFace;
+    return fallback();
 }
 
 template <typename RunFunction>

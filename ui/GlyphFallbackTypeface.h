@@ -4,6 +4,9 @@
 
 #include "ui/FontCharacterMap.h"
 
+#include <functional>
+#include <mutex>
+
 namespace dravon
 {
 // A face that draws each character in its main face when that has a glyph for it, and in a
@@ -16,6 +19,11 @@ class GlyphFallbackTypeface : public juce::Typeface
 {
 public:
     GlyphFallbackTypeface (juce::Typeface::Ptr mainFace, FontCharacterMap mainCharacters, juce::Typeface::Ptr fallbackFace);
+
+    // The same with a second face that is costly to make: it is made when the first character the
+    // main face lacks is met, once. While it is null, the main face draws everything.
+    GlyphFallbackTypeface (juce::Typeface::Ptr mainFace, FontCharacterMap mainCharacters,
+                           std::function<juce::Typeface::Ptr()> makeFallbackFace);
 
     float getAscent() const override { return mainFace->getAscent(); }
     float getDescent() const override { return mainFace->getDescent(); }
@@ -34,7 +42,12 @@ private:
     template <typename RunFunction>
     void forEachRun (const juce::String& text, RunFunction&& run) const;
 
-    juce::Typeface::Ptr mainFace, fallbackFace;
+    juce::Typeface& fallback() const;
+
+    juce::Typeface::Ptr mainFace;
+    mutable juce::Typeface::Ptr fallbackFace;
+    std::function<juce::Typeface::Ptr()> makeFallbackFace;
+    mutable std::once_flag fallbackMade;
     FontCharacterMap mainCharacters;
 };
 } // namespace dravon

@@ -5,6 +5,7 @@
 #include "support/ProtocolHarness.h"
 
 #include "app/KelpieApplication.h"
+#include "controls/TextButtonWithIcon.h"
 #include "editors/SidePanels.h"
 #include "editors/ZavMainEditorBase.h"
 #include "model/catalogue/DeviceIds.h"
@@ -92,3 +93,14 @@ INSTANTIATE_TEST_SUITE_P (Models, ChineseTexts,
                               { sim::ModelCode::K5, LanguageSimplifiedChinese }, { sim::ModelCode::K5, LanguageTraditionalChinese },
                               { sim::ModelCode::K5_V1, LanguageSimplifiedChinese }, { sim::ModelCode::K5_V1, LanguageTraditionalChinese } }),
                           [] (const auto& info) { return nameOf (info).toStdString(); });
+
+// A name the user gave, such as an IR file's, may hold Chinese characters that no interface text
+// has; the IR name button draws each of them with a glyph too.
+TEST (ChineseNames, TheIRNameButtonDrawsEveryCharacterOfAChineseName)
+{
+    KelpieApplication::installDefaultLook();
+    juce::TextButtonWithIcon button (juce::String::fromUTF8 ("马歇尔箱体 4x12"), nullptr);
+    button.setSize (240, 30);
+    const auto missing = findMissingGlyphs (button);
+    EXPECT_TRUE (missing.empty()) << describe (missing);
+}

@@ -4,6 +4,8 @@
 
 #include "ui/EmbeddedFonts.h"
 #include "ui/FontCharacterMap.h"
+#include "ui/FontCollection.h"
+#include "ui/InstalledCjkFace.h"
 #include "ui/LanguageManager.h"
 #include "support/GlyphCheck.h"
 
@@ -98,6 +100,69 @@ TEST (FontCoverage, LatinFacesDrawChineseCharactersAndKeepTheirOwnLatinText)
         face->getOutlineForGlyph ('A', a);
         carlito->getOutlineForGlyph ('A', b);
         EXPECT_TRUE (a == b) << resource;
-        EXPECT_FALSE (dravon::test::drawsGlyph (*face, 0x9F98)) << "a rare ideograph is in neither face";
     }
+}
+
+// Names the user gave (an IR file's name, a folder) may hold any Chinese character, not only those
+// of the interface texts: the characters our CJK faces leave out come from a Chinese face
+// installed on the system (scripts/setup installs Noto Sans CJK), in every embedded face.
+TEST (FontCoverage, ChineseCharactersBeyondTheInterfaceTextsComeFromAnInstalledFace)
+{
+    int size = 0;
+    const auto* data = BinaryData::getNamedResource ("CJK_Regular_otf", size);
+    ASSERT_NE (data, nullptr);
+    const dravon::FontCharacterMap subset (data, (size_t) size);
+    const auto name = juce::String::fromUTF8 ("马歇尔箱体龘");
+    ASSERT_FALSE (subset.covers (0x9A6C)) << "the test needs characters the embedded CJK face lacks";
+    ASSERT_NE (dravon::loadInstalledCjkFace (false), nullptr) << "no Chinese face installed: install fonts-noto-cjk";
+
+    using namespace dravon::EmbeddedFonts;
+    const std::pair<const char*, juce::Typeface::Ptr> faces[] { { "CJK regular", cjkPlain() }, { "CJK bold", cjkBold() },
+                                                                 { "Latin regular", latinPlain() }, { "Latin bold", latinBold() } };
+    for (const auto& [what, face] : faces)
+    {
+        ASSERT_NE (face, nullptr) << what;
+        for (auto p = name.getCharPointer(); ! p.isEmpty(); ++p)
+            EXPECT_TRUE (dravon::test::drawsGlyph (*face, *p)) << what << " draws a box for U+" << juce::String::toHexString ((int) *p);
+    }
+
+    // What the embedded CJK face has is still drawn by it, exactly as before.
+    auto own = juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
+    const auto interfaceText = juce::String::fromUTF8 ("预设音量 Patch 12");
+    EXPECT_EQ (cjkPlain()->getStringWidth (interfaceText), own->getStringWidth (interfaceText));
+    juce::Path a, b;
+    cjkPlain()->getOutlineForGlyph (0x9884, a);
+    own->getOutlineForGlyph (0x9884, b);
+    EXPECT_TRUE (a == b);
+}
+
+// One face out of a font collection, by family: the simplified Chinese face of the Noto Sans CJK
+// collection loads as a face of its own; another family, or damaged data, gives nothing.
+TEST (FontCoverage, AFaceIsTakenOutOfACollectionByItsFamily)
+{
+    const juce::File file ("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
+    juce::MemoryBlock collection;
+    ASSERT_TRUE (file.loadFileAsData (collection)) << "install fonts-noto-cjk";
+
+    for (auto* family : { "Noto Sans CJK SC", "Noto Sans CJK TC" })
+    {
+        const auto face = dravon::fontFromCollection (collection.getData(), collection.getSize(), family);
+        ASSERT_FALSE (face.isEmpty()) << family;
+        auto typeface = juce::Typeface::createSystemTypefaceFor (face.getData(), face.getSize());
+        ASSERT_NE (typeface, nullptr) << family;
+        EXPECT_EQ (typeface->getName(), family);
+        EXPECT_TRUE (dravon::test::drawsGlyph (*typeface, 0x9A6C)) << family;
+        EXPECT_TRUE (dravon::FontCharacterMap (face.getData(), face.getSize()).covers (0x9A6C)) << family;
+    }
+
+    EXPECT_TRUE (dravon::fontFromCollection (collection.getData(), collection.getSize(), "Carlito").isEmpty());
+    int size = 0;
+    const auto* single = BinaryData::getNamedResource ("CJK_Regular_otf", size);
+    EXPECT_TRUE (dravon::fontFromCollection (single, (size_t) size, "Dravon CJK Sans").isEmpty()) << "not a collection";
+    for (size_t cut : { (size_t) 0, (size_t) 11, (size_t) 40, (size_t) 300, (size_t) 70000 })
+        EXPECT_TRUE (dravon::fontFromCollection (collection.getData(), cut, "Noto Sans CJK SC").isEmpty()) << cut;
+    auto noise = collection;
+    std::memset (static_cast<char*> (noise.getData()) + 12, 0x7F, 4096);
+    EXPECT_TRUE (dravon::fontFromCollection (noise.getData(), noise.getSize(), "Noto Sans CJK SC").isEmpty());
+    EXPECT_TRUE (dravon::fontFromCollection (nullptr, 100, "Noto Sans CJK SC").isEmpty());
 }
