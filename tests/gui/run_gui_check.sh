@@ -365,6 +365,18 @@ open_panel() { # open_panel <shot> <x> <y> <box x> <box y>
 }
 
 # Waits (up to 10 s) for a shown window named after <pattern> other than <known>; prints its id.
+await_clean_exit() { # await_clean_exit <what ended it>: the editor ends within 5 s, with status 0
+    for _ in $(seq 1 100); do
+        kill -0 "$editor_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$editor_pid" 2>/dev/null; then echo "still running 5 s after $1"; return 1; fi
+    local status=0
+    wait "$editor_pid" || status=$?
+    editor_pid=""
+    echo "exit status $status"
+    [ "$status" -eq 0 ] || { cat "$workdir/editor.log"; return 1; }
+}
 await_other_window() { # await_other_window <pattern> <known window>
     local found
     for _ in $(seq 1 40); do
@@ -609,15 +621,7 @@ case "$case_name" in
             [ "$(title_pixel quit-before)" = "41484D" ] && break
         done
         DISPLAY="$display" xdotool mousemove --window "$window" 21 17 click 1
-        for _ in $(seq 1 100); do
-            kill -0 "$editor_pid" 2>/dev/null || break
-            sleep 0.05
-        done
-        if kill -0 "$editor_pid" 2>/dev/null; then echo "still running 5 s after the close button"; exit 1; fi
-        wait "$editor_pid"; status=$?
-        editor_pid=""
-        echo "exit status $status"
-        [ "$status" -eq 0 ] || { cat "$workdir/editor.log"; exit 1; }
+        await_clean_exit "the close button" || exit 1
         ;;
     quit_dialog)
         await_editor quit-dialog-editor || exit 1
@@ -630,15 +634,7 @@ case "$case_name" in
         echo "dialog \"$title\" open"
         [ "$title" = "Import the Preset data." ] || { echo "not the import dialog"; exit 1; }
         kill -INT "$editor_pid"
-        for _ in $(seq 1 100); do
-            kill -0 "$editor_pid" 2>/dev/null || break
-            sleep 0.05
-        done
-        if kill -0 "$editor_pid" 2>/dev/null; then echo "still running 5 s after the quit request"; exit 1; fi
-        wait "$editor_pid"; status=$?
-        editor_pid=""
-        echo "exit status $status"
-        [ "$status" -eq 0 ] || { cat "$workdir/editor.log"; exit 1; }
+        await_clean_exit "the quit request" || exit 1
         ;;
     menu_repaint|scale_title|j7_chain_and_row)
         connected=""
