@@ -365,6 +365,15 @@ open_panel() { # open_panel <shot> <x> <y> <box x> <box y>
 }
 
 # Waits (up to 10 s) for a shown window named after <pattern> other than <known>; prints its id.
+await_dialog_titled() { # await_dialog_titled <picture> <title> <seconds to settle>: a dialog opens with that title
+    local dialog title
+    dialog=$(await_other_window "." "$window") || { echo "no dialog opened"; return 1; }
+    sleep "$3"
+    DISPLAY="$display" import -window "$dialog" "$artefacts/$1.png"
+    title=$(DISPLAY="$display" xdotool getwindowname "$dialog")
+    echo "dialog titled \"$title\""
+    [ "$title" = "$2" ] || { echo "not the dialog \"$2\""; return 1; }
+}
 await_clean_exit() { # await_clean_exit <what ended it>: the editor ends within 5 s, with status 0
     for _ in $(seq 1 100); do
         kill -0 "$editor_pid" 2>/dev/null || break
@@ -627,12 +636,7 @@ case "$case_name" in
         await_editor quit-dialog-editor || exit 1
         # The import button, below the export button at the editor's right.
         DISPLAY="$display" xdotool mousemove --window "$window" 755 235 click 1
-        dialog=$(await_other_window "." "$window") || { echo "no file dialog"; exit 1; }
-        sleep 0.5
-        DISPLAY="$display" import -window "$dialog" "$artefacts/quit-dialog.png"
-        title=$(DISPLAY="$display" xdotool getwindowname "$dialog")
-        echo "dialog \"$title\" open"
-        [ "$title" = "Import the Preset data." ] || { echo "not the import dialog"; exit 1; }
+        await_dialog_titled quit-dialog "Import the Preset data." 0.5 || exit 1
         kill -INT "$editor_pid"
         await_clean_exit "the quit request" || exit 1
         ;;
@@ -750,12 +754,7 @@ case "$case_name" in
         DISPLAY="$display" xdotool mousemove --window "$window" 450 325 click 1
         sleep 0.3
         DISPLAY="$display" xdotool mousemove --window "$window" 598 279 click 1
-        dialog=$(await_other_window "." "$window") || { echo "no folder dialog"; exit 1; }
-        sleep 1
-        DISPLAY="$display" import -window "$dialog" "$artefacts/export-chooser-zh_CN.png"
-        title=$(DISPLAY="$display" xdotool getwindowname "$dialog")
-        echo "folder dialog titled \"$title\""
-        [ "$title" = "导出预设数据。" ] || { echo "the dialog's title is not in the interface language"; exit 1; }
+        await_dialog_titled export-chooser-zh_CN "导出预设数据。" 1 || exit 1
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;
 esac
