@@ -84,14 +84,11 @@ public:
     void drag (const juce::MouseEvent& event);
     // Release: returns the icon under the pointer when the release is the module on/off gesture
     // (right button or ctrl, no drag since the press; the host toggles that module). Otherwise lays
-    // the chain out and, after a drag, sends the new order; returns null. When the device takes no
-    // chain order now, a drag is undone instead: the chain is rebuilt from the current preset,
-    // nothing is written or sent, and wasOrderRefused() says so until the next press.
+    // the chain out and, after a drag, sends the new order; returns null.
     juce::Component* release (const juce::MouseEvent& event);
 
     bool isPressPending() const noexcept { return pressPending; }
     bool isDragging() const noexcept { return dragging; }
-    bool wasOrderRefused() const noexcept { return orderRefused; }
     juce::Component* getPressedIcon() const noexcept { return pressedIcon; }
 
     // Modifier flags of the module on/off gesture: right button or ctrl.
@@ -111,7 +108,6 @@ private:
     juce::Component* pressedIcon = nullptr;
     bool pressPending = false;
     bool dragging = false;
-    bool orderRefused = false;
     int chainLeft = 0;
     int chainRight = 0;
 

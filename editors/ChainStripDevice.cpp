@@ -4,9 +4,8 @@
 
 #include <zav_link/zav_link.h>
 
-ChainStripStoreDevice::ChainStripStoreDevice (StoreGetter store, std::function<void()> sendChainOrderToDevice,
-                                              std::function<bool()> chainOrderAccepted)
-    : getStore (std::move (store)), send (std::move (sendChainOrderToDevice)), accepted (std::move (chainOrderAccepted))
+ChainStripStoreDevice::ChainStripStoreDevice (StoreGetter store, std::function<void()> sendChainOrderToDevice)
+    : getStore (std::move (store)), send (std::move (sendChainOrderToDevice))
 {
 }
 
@@ -34,9 +33,4 @@ void ChainStripStoreDevice::sendChainOrder()
 {
     if (send)
         send();
-}
-
-bool ChainStripStoreDevice::acceptsChainOrder() const
-{
-    return ! accepted || accepted();
 }

@@ -26,30 +26,23 @@ public:
 
     // Sends the chain order as the current preset now holds it.
     virtual void sendChainOrder() = 0;
-
-    // False while the amp, as it is served now, has no command for a new chain order: a drag
-    // then changes nothing and the icons go back to the amp's order.
-    virtual bool acceptsChainOrder() const { return true; }
 };
 
 // The device side through a model's device-state store, its protocol object's chain-order write
-// (with, where the amp may lack it, whether it can go out now) and the shared MIDI link.
+// and the shared MIDI link.
 class ChainStripStoreDevice : public ChainStripDevice
 {
 public:
     using StoreGetter = std::function<DeviceStateStore*()>;
 
-    ChainStripStoreDevice (StoreGetter store, std::function<void()> sendChainOrderToDevice,
-                           std::function<bool()> chainOrderAccepted = {});
+    ChainStripStoreDevice (StoreGetter store, std::function<void()> sendChainOrderToDevice);
 
     bool isLinkOpen() const override;
     PresetRecord copyCurrentPreset() const override;
     void writeChainPositions (int firstByte, const std::vector<juce::uint8>& modules) override;
     void sendChainOrder() override;
-    bool acceptsChainOrder() const override;
 
 private:
     StoreGetter getStore;
     std::function<void()> send;
-    std::function<bool()> accepted; // empty: always
 };

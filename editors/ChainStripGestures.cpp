@@ -23,7 +23,6 @@ juce::Component* ChainStrip::beginPress (const juce::MouseEvent& event)
 {
     pressPending = true;
     dragging = false;
-    orderRefused = false;
 
     if (! device.isLinkOpen())
         return nullptr;
@@ -86,14 +85,6 @@ juce::Component* ChainStrip::release (const juce::MouseEvent& event)
             return icon; // the host switches this module on or off
 
         updateElementIconLayout (nullptr);
-        return nullptr;
-    }
-
-    if (dragging && ! device.acceptsChainOrder())
-    {
-        // The amp keeps its order, so the screen shows that order again.
-        orderRefused = true;
-        updateHeadLink();
         return nullptr;
     }
 

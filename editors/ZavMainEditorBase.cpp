@@ -92,11 +92,11 @@ void ZavMainEditorBase::setUpKnob (ZavKnob& knob, const juce::Image& filmstrip)
 
 void ZavMainEditorBase::createPieces (const ChainStripTraits& chain, std::function<void()> sendChainOrder,
                                       const ParameterRowTraits& row, const PresetButtonBankTraits& presets,
-                                      const PieceControls& pieceControls, std::function<bool()> chainOrderAccepted)
+                                      const PieceControls& pieceControls)
 {
     auto store = [this] { return presetStore(); };
 
-    chainDevice = std::make_unique<ChainStripStoreDevice> (store, std::move (sendChainOrder), std::move (chainOrderAccepted));
+    chainDevice = std::make_unique<ChainStripStoreDevice> (store, std::move (sendChainOrder));
     chainStrip = std::make_unique<ChainStrip> (*this, chain, *chainDevice);
 
     const ParameterRow::Controls rowControls { this, pieceControls.rowKnobs, pieceControls.rowShadows, pieceControls.rowLabels,

@@ -171,12 +171,11 @@ protected:
     // A knob of the editor: the row's look (EditorChildren::setUpKnob), this editor listening;
     // added to knobList.
     void setUpKnob (ZavKnob& knob, const juce::Image& filmstrip);
-    // The chain strip (over the store, with `sendChainOrder` writing the order to the amp and
-    // `chainOrderAccepted`, when given, saying whether the amp takes one now), the knob row and
-    // the preset buttons. The family registers its chain icons afterwards.
+    // The chain strip (over the store, with `sendChainOrder` writing the order to the amp), the
+    // knob row and the preset buttons. The family registers its chain icons afterwards.
     void createPieces (const ChainStripTraits& chain, std::function<void()> sendChainOrder,
                        const ParameterRowTraits& row, const PresetButtonBankTraits& presets,
-                       const PieceControls& pieceControls, std::function<bool()> chainOrderAccepted = {});
+                       const PieceControls& pieceControls);
     // The pieces hold references to the family's children: its destructor calls this first.
     void releasePieces();
     // The title picture `picture`, centred.
@@ -217,9 +216,7 @@ protected:
     bool openPanel (SidePanelKind kind, const juce::File& file = {});
     // The device id a panel of `kind` is built for.
     virtual int panelDeviceId (SidePanelKind kind) const = 0;
-    // The tuner button: whether the tuner can open now (the family may say why not), and the
-    // request of the amp's tuner values once it shows.
-    virtual bool tunerAvailable() { return true; }
+    // The tuner button: the request of the amp's tuner values once the panel shows.
     virtual void requestTuner() = 0;
     // The buttons only the family has (IR, speaker, scenes...).
     virtual void lineButtonClicked (juce::Button*) {}
@@ -261,8 +258,6 @@ protected:
     virtual int moduleShownFor (int iconModule) const = 0;
     // A double click on a chain icon (an EQ or cabinet menu).
     virtual void iconDoubleClicked (juce::Component& icon, int module) = 0;
-    // A drag of chain icon `icon` was undone because the amp takes no chain order now.
-    virtual void chainOrderRefused (juce::Component& /*icon*/) {}
     // Notifications the family handles beyond the shared ones (and a control-change notification
     // that is not one: the IR area's slot refresh).
     virtual void handleLineNotification (int, void*, int) {}

@@ -10,7 +10,7 @@
 // buttons. Each edit goes into the current preset and out to the amp at once.
 
 //==============================================================================
-// Chain icons: select, drag (undone where the amp takes no chain order), switch on or off.
+// Chain icons: select, drag, switch on or off.
 
 void ZavMainEditorBase::mouseDown (const juce::MouseEvent& event)
 {
@@ -44,8 +44,6 @@ void ZavMainEditorBase::mouseUp (const juce::MouseEvent& event)
 {
     if (auto* icon = chainStrip->release (event))
         toggleModule (icon);
-    else if (chainStrip->wasOrderRefused() && chainStrip->getPressedIcon() != nullptr)
-        chainOrderRefused (*chainStrip->getPressedIcon());
 }
 
 void ZavMainEditorBase::toggleModule (juce::Component* icon)

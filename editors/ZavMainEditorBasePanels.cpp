@@ -135,7 +135,7 @@ void ZavMainEditorBase::buttonClicked (juce::Button* button)
     {
         if (getPanel (tunerPanel) != nullptr)
             closePanel();
-        else if (tunerAvailable() && openPanel (tunerPanel))
+        else if (openPanel (tunerPanel))
             requestTuner();
     }
     else if (button == controls.typeBanner)      typeBannerClicked();

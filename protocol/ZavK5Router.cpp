@@ -14,74 +14,25 @@ bool ZavK5Router::usesSecondFraming()
     return first().protocolVersion.load() == 2;
 }
 
-ZavKProtocolEngine& ZavK5Router::panelProtocol()
+ZavKProtocolEngine& ZavK5Router::protocolInForce()
 {
     if (usesSecondFraming())
         return second();
     return first();
 }
 
-bool ZavK5Router::hasSceneCopy()
-{
-    return ! usesSecondFraming();
-}
-
-bool ZavK5Router::hasTuner()
-{
-    return ! usesSecondFraming();
-}
-
-bool ZavK5Router::hasModuleLink()
-{
-    return ! usesSecondFraming();
-}
-
-void ZavK5Router::sendSavePreset (unsigned char slot)
-{
-    if (usesSecondFraming())
-        second().sendSavePreset (slot);
-    else
-        first().sendSavePreset (slot);
-}
-
-juce::Result ZavK5Router::importAllPresetList (juce::File& file)
-{
-    if (usesSecondFraming())
-        return second().importAllPresetList (file);
-    return first().importAllPresetList (file);
-}
-
-void ZavK5Router::getTuner()
-{
-    if (hasTuner())
-        first().getTuner();
-}
-
-void ZavK5Router::setTuner()
-{
-    if (hasTuner())
-        first().setTuner();
-}
-
-void ZavK5Router::setSystemSet()
-{
-    panelProtocol().setSystemSet();
-}
-
-void ZavK5Router::setModuleLink()
-{
-    if (hasModuleLink())
-        first().setModuleLink();
-}
-
-void ZavK5Router::setCurrentPreset (unsigned char slot)
-{
-    if (hasSceneCopy())
-        first().setCurrentPreset (slot);
-}
+void ZavK5Router::sendSavePreset (unsigned char slot) { protocolInForce().sendSavePreset (slot); }
+juce::Result ZavK5Router::importAllPresetList (juce::File& file) { return protocolInForce().importAllPresetList (file); }
+void ZavK5Router::getTuner() { protocolInForce().getTuner(); }
+void ZavK5Router::setTuner() { protocolInForce().setTuner(); }
+void ZavK5Router::setSystemSet() { protocolInForce().setSystemSet(); }
+void ZavK5Router::setModuleLink() { protocolInForce().setModuleLink(); }
+void ZavK5Router::setCurrentPreset (unsigned char slot) { protocolInForce().setCurrentPreset (slot); }
 
 void ZavK5Router::getCCValue (juce::Array<int> list)
 {
-    if (! usesSecondFraming())
+    if (usesSecondFraming())
+        second().getCCValue (std::move (list));
+    else
         first().getCCValue (std::move (list));
 }

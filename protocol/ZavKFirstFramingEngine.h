@@ -2,23 +2,10 @@
 
 #include "protocol/ZavKProtocolEngine.h"
 
-// The K-line protocol as K1, K3 and a first-framing K5 offer it: the tuner, preset save, scene
-// write, chain order and all-presets import are public (the second framing lacks them).
+// The K-line protocol in the first framing (F0 43 58 70 ...), as K1, K3 and a first-framing K5
+// speak it.
 class ZavKFirstFramingEngine : public ZavKProtocolEngine
 {
-public:
-    using ZavKProtocolEngine::getTuner;
-    using ZavKProtocolEngine::setTuner;
-    using ZavKProtocolEngine::sendSavePreset;
-    using ZavKProtocolEngine::setCurrentPreset;
-    using ZavKProtocolEngine::setModuleLink;
-    using ZavKProtocolEngine::importAllPresetList;
-    using ZavKProtocolEngine::importAllPresetLogic;
-    using ZavKProtocolEngine::getTunerCheck;
-    using ZavKProtocolEngine::setTunerCheck;
-    using ZavKProtocolEngine::sendSavePresetCheck;
-    using ZavKProtocolEngine::setCurrentPresetCheck;
-
 protected:
     explicit ZavKFirstFramingEngine (Features features)
         : ZavKProtocolEngine (dravon::protocol::KFraming::first(), features) {}

@@ -9,8 +9,8 @@
     model's framing plus the sticky block, the scene copy, the controller-value query and the
     channel preset files. The four named classes (ZavMidiTransmissionK1, ZavMidiTransmissionK3,
     ZavMidiTransmissionK5, ZavMidiTransmissionK5_V2) derive from it and give only their framing,
-    their store and their features; the operations a model lacks stay protected here and the
-    model's class makes the ones it has public.
+    their store and their features. Every K model has every operation here but the controller-value
+    query, which stays protected: K3 and both K5 classes make it public, K1 lacks it.
 
     Requests are queued on the link with a reply matcher and return at once; see
     ZavProtocolCommon for the matcher, thread and store rules.
@@ -23,7 +23,7 @@ public:
     {
         const char* fileExtension;       // ".dravonk1gen2patch"
         const char* allPresetsFileName;  // "DravonK1Gen2AllPatch.dravonk1gen2patch"
-        bool hasModuleQuery = false;     // controller-value query 5E after a module switch
+        bool hasModuleQuery = false;     // the decoder asks a switched module's values (5E)
         bool versionStartsReads = false; // the accepted version reply queues the start-up reads
     };
 
@@ -35,12 +35,20 @@ public:
     // System settings, device state, looper, drum, sticky block, all presets, current preset.
     void getStartupReads();
 
+    using ZavProtocolCommon::getTuner;
+
     // Writes: the caller puts the new values into the store block first; the whole block is sent.
     using ZavProtocolCommon::setSystemSet;
     using ZavProtocolCommon::setAuxEQ;
     using ZavProtocolCommon::setLoop;
     using ZavProtocolCommon::setDrum;
+    using ZavProtocolCommon::setTuner;
+    using ZavProtocolCommon::setModuleLink;
     void setSticky();
+    // Sends the current preset as stored preset `slot` (save) or as the edited scene `slot` (the
+    // scene copy).
+    void sendSavePreset (unsigned char slot);
+    void setCurrentPreset (unsigned char slot);
 
     //==============================================================================
     // Preset files: the 388-byte channel file and the 2772-byte all-presets file.
@@ -49,6 +57,9 @@ public:
     // Loads the three presets of a channel file into channel `channel` (0..6), last scene first.
     // The whole file is checked before anything is sent; a bad one is refused with a message.
     juce::Result importPreset (int channel, juce::File& file);
+    // Validates the whole file before anything is sent; a bad file is refused with a message.
+    juce::Result importAllPresetList (juce::File& file);
+    void importAllPresetLogic();
 
     juce::String getGroupFileName (int group) const;  // "preset<group + 1>" + the extension
     juce::String getAllPresetsFileName() const { return features.allPresetsFileName; }
@@ -62,6 +73,10 @@ public:
     int setAuxEQCheck (const juce::MidiMessage&, const SendData*) override;
     int setStickyCheck (const juce::MidiMessage&, const SendData*);
     int sendLoadPresetCheck (const juce::MidiMessage&, const SendData*) override;
+    using ZavProtocolCommon::getTunerCheck;
+    using ZavProtocolCommon::setTunerCheck;
+    int sendSavePresetCheck (const juce::MidiMessage&, const SendData*);
+    int setCurrentPresetCheck (const juce::MidiMessage&, const SendData*);
 
     //==============================================================================
     // Import and export state (message thread only).
@@ -76,16 +91,8 @@ protected:
     KLineStore* findStore() const override = 0;
 
     //==============================================================================
-    // First-framing operations; K1, K3 and K5 make them public, the second framing lacks them.
-    void sendSavePreset (unsigned char slot);
-    void setCurrentPreset (unsigned char slot);
+    // The controller-value read (5E); K1 has none, the others make it public.
     void getCCValue (juce::Array<int> list); // [count, controller 1, ..., controller count]
-    // Validates the whole file before anything is sent; a bad file is refused with a message.
-    juce::Result importAllPresetList (juce::File& file);
-    void importAllPresetLogic();
-
-    int sendSavePresetCheck (const juce::MidiMessage&, const SendData*);
-    int setCurrentPresetCheck (const juce::MidiMessage&, const SendData*);
     int getCCValueCheck (const juce::MidiMessage&, const SendData*);
 
     juce::Array<int> getCCValueList() const;
@@ -111,9 +118,6 @@ private:
 
     mutable juce::CriticalSection ccValueLock; // ccValueList is read by the input thread
     juce::Array<int> ccValueList;
-
-    // Routes the K5 editor's requests to the framing the connected K5 speaks.
-    friend class ZavK5Router;
 
     JUCE_DECLARE_NON_COPYABLE (ZavKProtocolEngine)
 };

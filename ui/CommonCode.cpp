@@ -154,7 +154,7 @@ void CommonCode::closeSecondPanel()
         host->closePanel();
 }
 
-void CommonCode::showGlobalTips (juce::Component* target, const juce::String& text, int placement, int lifetimeMs)
+void CommonCode::showGlobalTips (juce::Component* target, const juce::String& text, int placement)
 {
     // A tip is reused only for the same target and while it is still shown: the window that
     // hosted it may be gone, and a new control may then sit at the old target's address.
@@ -178,7 +178,7 @@ void CommonCode::showGlobalTips (juce::Component* target, const juce::String& te
     currentTip->setTipText (text);
     currentTip->setPosition (target);
     currentTip->repaint();
-    currentTip->restartLifetime (lifetimeMs);
+    currentTip->restartLifetime();
 }
 
 void CommonCode::hideGlobalTips()

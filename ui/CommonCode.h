@@ -60,9 +60,9 @@ public:
     // Closes every side panel of the main editor on screen.
     void closeSecondPanel();
 
-    // Shows or moves the one bubble tip next to `target` (placement: BubbleComponent flags) for
-    // `lifetimeMs` from now (a message needs longer to read than a value).
-    void showGlobalTips (juce::Component* target, const juce::String& text, int placement, int lifetimeMs = 1000);
+    // Shows or moves the one bubble tip next to `target` (placement: BubbleComponent flags) for a
+    // second from now.
+    void showGlobalTips (juce::Component* target, const juce::String& text, int placement);
     ZavTipsComponent* getCurrentTip() const noexcept { return currentTip.get(); }
     // Deletes the bubble tip if one shows.
     void hideGlobalTips();

@@ -29,10 +29,10 @@ void ZavTipsComponent::setTipText (const juce::String& text)
                                                true, tipFont.getHeight());
 }
 
-void ZavTipsComponent::restartLifetime (int milliseconds)
+void ZavTipsComponent::restartLifetime()
 {
     stopTimer();
-    startTimer (milliseconds);
+    startTimer (1000);
 }
 
 void ZavTipsComponent::getContentSize (int& width, int& height)

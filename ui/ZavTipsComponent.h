@@ -4,9 +4,8 @@
 
 class CustomLookAndFeel;
 
-// The one bubble tip that shows a value next to the control being dragged or hovered, or a short
-// message next to a button. It removes itself (through CommonCode) when its lifetime, a second
-// for a value, has run out since the last call that showed it.
+// The one bubble tip that shows a value or a value's name next to the control being dragged or
+// hovered. It removes itself (through CommonCode) one second after the last call that showed it.
 class ZavTipsComponent : public juce::BubbleComponent,
                          private juce::Timer
 {
@@ -15,13 +14,13 @@ public:
     ~ZavTipsComponent() override;
 
     juce::Component* getTargetComponent() const noexcept { return targetComponent; }
-    // A text beyond Latin-1 (a translated message) is drawn in the CJK face, any other in the
-    // Latin one.
+    // A text beyond Latin-1 (a translated name) is drawn in the CJK face, any other in the Latin
+    // one.
     void setTipText (const juce::String& text);
     const juce::String& getTipText() const noexcept { return tipText; }
     const juce::Font& getTipFont() const noexcept { return tipFont; }
-    // Restarts the lifetime, `milliseconds` from now.
-    void restartLifetime (int milliseconds);
+    // Restarts the one-second lifetime.
+    void restartLifetime();
 
     void getContentSize (int& width, int& height) override;
     void paintContent (juce::Graphics&, int width, int height) override;

@@ -22,12 +22,6 @@ struct KEditorProtocol
     std::function<void()> getTuner;
     std::function<juce::Result (juce::File&)> importAllPresetList;
     std::function<void (juce::Array<int>)> getCCValue;           // empty: the model has no read-back
-
-    // Whether the amp, as it is served now, has the scene write, the tuner and the chain-order
-    // commands; empty: it always has them.
-    std::function<bool()> hasSceneCopy;
-    std::function<bool()> hasTuner;
-    std::function<bool()> hasModuleLink;
 };
 
 /*  What the K1, K3 and K5 editors differ in. One record per model (KLineModels.cpp);

@@ -181,7 +181,7 @@ void KLineEditor::createPieces()
             traits.protocol.setModuleLink();
     };
     ZavMainEditorBase::createPieces (traits.chainStrip, sendChainOrder, traits.parameterRow, traits.channelButtons,
-                                     pieceControls, [this] { return hasCommand (traits.protocol.hasModuleLink); });
+                                     pieceControls);
 
     for (int module = firstModule; module <= lastModule; ++module)
         if (auto& moduleIcon = moduleIcons[(size_t) module])

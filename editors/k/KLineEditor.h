@@ -38,13 +38,6 @@ public:
     static constexpr int sceneCount = 3;
     static constexpr int presetCount = channelCount * sceneCount;
 
-    // What a button or a dragged chain icon says, for a few seconds, where the amp as it is served
-    // now lacks its command.
-    static constexpr const char* sceneCopyMissingText = "Scene copy is not available on this device.";
-    static constexpr const char* tunerMissingText = "The tuner is not available on this device.";
-    static constexpr const char* chainOrderMissingText = "Changing the chain order is not available on this device.";
-    static constexpr int missingCommandTipMs = 3000;
-
     explicit KLineEditor (const KEditorTraits& traits);
     ~KLineEditor() override;
 
@@ -76,8 +69,6 @@ private:
     void createChildren();
     void createPieces();
     KLineStore* store() const;
-    static bool hasCommand (const std::function<bool()>& has) { return ! has || has(); }
-    void tellCommandMissing (juce::Component& button, const char* text);
     void clickSceneButton (int index);
     void readBackModuleValues();
     void setChoicePictures();
@@ -90,7 +81,6 @@ private:
     void storeAndSend (int controller, int value) override;
     void sendControlChange (int controller, int value) override;
     int panelDeviceId (SidePanelKind kind) const override;
-    bool tunerAvailable() override;
     void requestTuner() override;
     void lineButtonClicked (juce::Button*) override;
     void savePreset() override;
@@ -101,7 +91,6 @@ private:
     void importAllPresets (juce::File& file) override;
     int moduleShownFor (int iconModule) const override;
     void iconDoubleClicked (juce::Component& icon, int module) override;
-    void chainOrderRefused (juce::Component& icon) override;
     TypeMenuRules typeMenuRules() const override;
     ChainLimits layOutChildren() override;
 

@@ -52,11 +52,6 @@ int KLineEditor::moduleShownFor (int module) const
     return std::find (ampOnes.begin(), ampOnes.end(), module) != ampOnes.end() ? (int) AMP : module;
 }
 
-void KLineEditor::chainOrderRefused (juce::Component& icon)
-{
-    tellCommandMissing (icon, chainOrderMissingText);
-}
-
 void KLineEditor::iconDoubleClicked (juce::Component& icon, int module)
 {
     if (module == EQ && buildEQTypeMenu())
@@ -79,10 +74,7 @@ void KLineEditor::lineButtonClicked (juce::Button* button)
 {
     if (button == copySceneButton.get())
     {
-        if (hasCommand (traits.protocol.hasSceneCopy))
-            showCopyAmpParaMenu();
-        else
-            tellCommandMissing (*copySceneButton, sceneCopyMissingText);
+        showCopyAmpParaMenu();
         return;
     }
 
@@ -91,25 +83,10 @@ void KLineEditor::lineButtonClicked (juce::Button* button)
             clickSceneButton ((int) s);
 }
 
-bool KLineEditor::tunerAvailable()
-{
-    // Without the amp's tuner the panel would stay empty: say why instead.
-    if (hasCommand (traits.protocol.hasTuner))
-        return true;
-    tellCommandMissing (*tunerButton, tunerMissingText);
-    return false;
-}
-
 void KLineEditor::requestTuner()
 {
     if (traits.protocol.getTuner)
         traits.protocol.getTuner();
-}
-
-void KLineEditor::tellCommandMissing (juce::Component& button, const char* text)
-{
-    Singleton<CommonCode>::GetInstancePtr()->showGlobalTips (&button, juce::translate (text), juce::BubbleComponent::below,
-                                                             missingCommandTipMs);
 }
 
 int KLineEditor::presetForButton (int k) const

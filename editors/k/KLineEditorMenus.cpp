@@ -108,14 +108,6 @@ void KLineEditor::copySceneParaCallback (int result, KLineEditor* editor)
     if (result <= 0 || editor == nullptr)
         return;
 
-    // Without a scene write nothing is copied, so the shown scene stays the current preset: a
-    // later save must not write it over the scene it was meant to be copied to.
-    if (! hasCommand (editor->traits.protocol.hasSceneCopy))
-    {
-        editor->tellCommandMissing (*editor->copySceneButton, sceneCopyMissingText);
-        return;
-    }
-
     const int target = juce::isPositiveAndBelow (result - 1, sceneCount)
                            ? editor->sceneButtons[(size_t) (result - 1)]->getComponentID().getIntValue()
                            : 0;

@@ -45,9 +45,6 @@ KEditorProtocol k5Protocol()
     r.getTuner = [] { ZavK5Router::getTuner(); };
     r.importAllPresetList = [] (juce::File& file) { return ZavK5Router::importAllPresetList (file); };
     r.getCCValue = [] (juce::Array<int> list) { ZavK5Router::getCCValue (list); };
-    r.hasSceneCopy = [] { return ZavK5Router::hasSceneCopy(); };
-    r.hasTuner = [] { return ZavK5Router::hasTuner(); };
-    r.hasModuleLink = [] { return ZavK5Router::hasModuleLink(); };
     return r;
 }
 

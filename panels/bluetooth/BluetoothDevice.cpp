@@ -111,7 +111,7 @@ struct SingletonProtocol
 
 struct K5Protocol
 {
-    static ZavKProtocolEngine& get() { return ZavK5Router::panelProtocol(); }
+    static ZavKProtocolEngine& get() { return ZavK5Router::protocolInForce(); }
 };
 } // namespace
 

@@ -145,7 +145,7 @@ const PresetLine& lineK3()
 const PresetLine& lineK5()
 {
     // The framing the connected K5 speaks, decided at each action.
-    static const KLine line ([]() -> ZavKProtocolEngine& { return ZavK5Router::panelProtocol(); });
+    static const KLine line ([]() -> ZavKProtocolEngine& { return ZavK5Router::protocolInForce(); });
     return line;
 }
 } // namespace presetpanels

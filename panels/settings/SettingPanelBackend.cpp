@@ -41,8 +41,8 @@ class K5Backend : public SettingPanelBackend
 {
 public:
     DeviceStateStore* store() const override { return initialisedStore<UserDataK5>(); }
-    void sendSystemBlock() override { ZavK5Router::panelProtocol().setSystemSet(); }
-    void sendStickyBlock() override { ZavK5Router::panelProtocol().setSticky(); }
+    void sendSystemBlock() override { ZavK5Router::protocolInForce().setSystemSet(); }
+    void sendStickyBlock() override { ZavK5Router::protocolInForce().setSticky(); }
     bool sendsDragsAsControlChanges() const override { return true; }
 };
 } // namespace

@@ -98,6 +98,17 @@ protected:
         return amp->countReceived ([message] (const Bytes& m) { return m == message; });
     }
 
+    // A first-framing frame as the amp takes it: a newer K5 wants F0 00 21 7A 70 ... for
+    // F0 43 58 70 ...
+    Bytes inAmpsFraming (const Bytes& firstFraming) const
+    {
+        if (amp->model().framing != sim::Framing::second)
+            return firstFraming;
+        Bytes m { 0xF0, 0x00, 0x21, 0x7A };
+        m.insert (m.end(), firstFraming.begin() + 3, firstFraming.end());
+        return m;
+    }
+
     std::unique_ptr<TemporaryConfigHome> home;
     std::unique_ptr<sim::SimulatedAmp> amp;
     std::unique_ptr<StandaloneFilterWindow> window;
@@ -112,10 +123,10 @@ protected:
 TEST_P (QuitWindowTest, SwitchesTheAmpsTunerOffBeforeTheLinkCloses)
 {
     openTuner();
-    ASSERT_EQ (received (tunerWrite (1, 2, 12, 1)), 1);
+    ASSERT_EQ (received (inAmpsFraming (tunerWrite (1, 2, 12, 1))), 1);
 
     quit();
-    EXPECT_EQ (received (tunerWrite (0, 2, 12, 1)), 1);
+    EXPECT_EQ (received (inAmpsFraming (tunerWrite (0, 2, 12, 1))), 1);
     EXPECT_EQ (amp->stateSnapshot().tuner[0], 0);
 }
 
@@ -133,12 +144,13 @@ TEST_P (QuitWindowTest, SendsTheTunerOffFrameEvenWhenTheAmpNoLongerAnswers)
     ASSERT_TRUE (pumpUntil ([&] { return received (systemRead) == 1; }, 5000));
 
     quit();
-    EXPECT_EQ (received (tunerWrite (0, 2, 12, 1)), 1);
+    EXPECT_EQ (received (inAmpsFraming (tunerWrite (0, 2, 12, 1))), 1);
     EXPECT_EQ (received (systemRead), 1); // what went out already is not sent again
 }
 
-// One model of each tuner panel: the J7 and R6/R9 panel, and the K line's (first framing).
-INSTANTIATE_TEST_SUITE_P (Models, QuitWindowTest, ::testing::Values (sim::ModelCode::J7, sim::ModelCode::R9, sim::ModelCode::K3),
+// One model of each tuner panel: the J7 and R6/R9 panel, and the K line's in both framings.
+INSTANTIATE_TEST_SUITE_P (Models, QuitWindowTest,
+                          ::testing::Values (sim::ModelCode::J7, sim::ModelCode::R9, sim::ModelCode::K3, sim::ModelCode::K5),
                           [] (const auto& info) { return std::string (sim::traitsOf (info.param).codeText); });
 } // namespace
 

@@ -89,7 +89,7 @@ juce::Result importKLineAll (Model m, juce::File& file)
     {
         case Model::k1: engine = ZavMidiTransmissionK1::GetInstancePtr(); result = ZavMidiTransmissionK1::GetInstancePtr()->importAllPresetList (file); break;
         case Model::k3: engine = ZavMidiTransmissionK3::GetInstancePtr(); result = ZavMidiTransmissionK3::GetInstancePtr()->importAllPresetList (file); break;
-        default:        engine = &ZavK5Router::panelProtocol(); result = ZavK5Router::importAllPresetList (file); break;
+        default:        engine = &ZavK5Router::protocolInForce(); result = ZavK5Router::importAllPresetList (file); break;
     }
     if (result.wasOk())
         dravon::fuzz::walkImportChain (*engine, engine->chainStep);

@@ -35,6 +35,11 @@
 #              AMP icons coloured; with EFX selected three knobs (Type, Wow, Sense) stand on their
 #              backdrops at 215, 371, 527 and the Type knob's tip is a word; with Mod selected the
 #              lone Speed knob stands on its backdrop at 390
+#   k5_tuner_copy_drag  DRAVON_SIMULATE=K5 (the newer K5, second framing), its traffic logged: the
+#              tuner button opens the tuner, which shows the amp's string and is switched on and,
+#              when closed, off; the copy-scene menu copies scene 1 to scene 3, which lights; AMP
+#              dragged to the front of the chain sends the new order; each request goes out once,
+#              in the second framing, and every answered one is answered
 #   k1_editor_zh_CN, k1_editor_zh_TW
 #              DRAVON_SIMULATE=K1 in Chinese: the captions Preset, Pro Scene and Patch Level show
 #              glyphs, not the boxes of a face that lacks them
@@ -93,6 +98,7 @@ case "$case_name" in
     k3_editor) env_vars+=(DRAVON_SIMULATE=K3) ;;
     k5_editor) env_vars+=(DRAVON_SIMULATE=K5) ;;
     k5_v1_editor) env_vars+=(DRAVON_SIMULATE=K5_V1) ;;
+    k5_tuner_copy_drag) env_vars+=(DRAVON_SIMULATE=K5 DRAVON_SIMULATE_LOG="$workdir/traffic.log") ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
     k1_editor_zh_*) env_vars+=(DRAVON_SIMULATE=K1) ;;
@@ -332,6 +338,82 @@ gui_check_j7_chain_and_row() {
     back=$(j_backdrop_difference j7-lone-knob 390 j7-chain-icons 59)
     echo "Phase 90 at 390: knob differs in $knob, backdrop in $back of the pixels"
     below "$knob" 0.2 && below "$back" 0.1 || { echo "the lone knob does not stand on its backdrop"; return 1; }
+    return 0
+}
+
+# The newer K5's window places (the editor lies under the 33-pixel title row).
+gui_check_k5_tuner_copy_drag() {
+    local log="$workdir/traffic.log"
+    # Waits (up to 10 s) until the log holds a line starting with <line>.
+    await_traffic() {
+        for _ in $(seq 1 40); do
+            grep -q "^$1" "$log" && return 0
+            sleep 0.25
+        done
+        echo "never seen on the cable: $1"; return 1
+    }
+    # A request the editor sent exactly once (an unanswered one would be sent again each second).
+    sent_once() {
+        sleep 1.2
+        local n
+        n=$(grep -c "^-> $1" "$log")
+        echo "sent $n time(s): $1"
+        [ "$n" -eq 1 ]
+    }
+
+    # The tuner: read, found off, switched on; the display shows the amp's string.
+    DISPLAY="$display" xdotool mousemove --window "$window" 790 63 click 1
+    await_traffic "-> F0 00 21 7A 70 6F 00" && await_traffic "<- F0 00 21 7A 70 6F 02" \
+        && await_traffic "-> F0 00 21 7A 70 6F 01 01" && await_traffic "<- F0 00 21 7A 70 6F 03" || return 1
+    sleep 1.5
+    shot k5-tuner
+    local box note
+    box=$(convert "$artefacts/k5-tuner.png" -format "%[hex:p{300,60}]" info: | cut -c1-6)
+    note=$(convert "$artefacts/k5-tuner.png" -crop 120x100+228+318 +repage -colorspace Gray -format "%[fx:maxima]" info:)
+    echo "tuner box pixel $box, brightest note pixel $note"
+    [ "$box" = "212121" ] || { echo "no tuner box"; return 1; }
+    awk -v m="$note" 'BEGIN { exit !(m > 0.8) }' || { echo "no string shown"; return 1; }
+    sent_once "F0 00 21 7A 70 6F 00" && sent_once "F0 00 21 7A 70 6F 01 01" || return 1
+
+    # A click beside the box closes the panel: the amp's tuner goes off.
+    DISPLAY="$display" xdotool mousemove --window "$window" 25 300 click 1
+    await_traffic "-> F0 00 21 7A 70 6F 01 00" || return 1
+    sent_once "F0 00 21 7A 70 6F 01 00" || return 1
+
+    # The copy-scene button; its menu lists Scene:2 and Scene:3 below its title.
+    DISPLAY="$display" xdotool mousemove --window "$window" 264 155 click 1
+    local menu
+    menu=$(wait_for_menu) || { echo "the copy-scene menu did not open"; return 1; }
+    sleep 0.3
+    read -r mx my mw mh < <(window_rect "$menu")
+    DISPLAY="$display" xdotool mousemove $((mx + mw / 2)) $((my + mh - 14)) click 1
+    await_traffic "-> F0 00 21 7A 70 0C 01 02" && await_traffic "<- F0 00 21 7A 70 0C 03 02" || return 1
+    sleep 0.8
+    shot k5-scene-copy
+    local lit
+    lit=$(convert "$artefacts/k5-scene-copy.png" -format "%[hex:p{213,157}]" info: | cut -c1-6)
+    echo "scene 3 button: $lit after the copy"
+    [ "$lit" = "D0D1D3" ] || { echo "scene 3 is not the scene shown"; return 1; }
+    sent_once "F0 00 21 7A 70 0C 01 02" || return 1
+
+    # AMP (third icon) dragged to the front of the chain: COMP EFX AMP ... becomes AMP COMP EFX ...
+    DISPLAY="$display" xdotool mousemove --window "$window" 248 230 mousedown 1
+    local dx
+    for dx in 2 10 30 60 90 120 150; do
+        DISPLAY="$display" xdotool mousemove --window "$window" $((248 - dx)) 230
+        sleep 0.05
+    done
+    DISPLAY="$display" xdotool mouseup 1
+    await_traffic "-> F0 00 21 7A 70 0D 01 00 03 01 02 04 05 06 07 08 0A 00 F7" || return 1
+    sleep 0.8
+    shot k5-chain-drag
+    sent_once "F0 00 21 7A 70 0D 01" || return 1
+
+    local firstFraming
+    firstFraming=$(grep -c "^-> F0 43 58" "$log")
+    echo "first-framing frames sent: $firstFraming"
+    [ "$firstFraming" -eq 0 ] || { echo "a request in the other framing"; return 1; }
+    cp "$log" "$artefacts/k5-tuner-copy-drag-traffic.log"
     return 0
 }
 
@@ -640,7 +722,7 @@ case "$case_name" in
         kill -INT "$editor_pid"
         await_clean_exit "the quit request" || exit 1
         ;;
-    menu_repaint|scale_title|j7_chain_and_row)
+    menu_repaint|scale_title|j7_chain_and_row|k5_tuner_copy_drag)
         connected=""
         for _ in $(seq 1 150); do
             sleep 0.2

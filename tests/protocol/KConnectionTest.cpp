@@ -88,7 +88,7 @@ TEST_F (K5Framing, VersionReplyChoosesTheFraming)
             return;
         EXPECT_EQ (ZavMidiTransmissionK5::GetInstancePtr()->protocolVersion.load(), c.protocolVersion);
         EXPECT_EQ (ZavK5Router::usesSecondFraming(), c.protocolVersion == 2);
-        EXPECT_EQ (&ZavK5Router::panelProtocol(), protocol);
+        EXPECT_EQ (&ZavK5Router::protocolInForce(), protocol);
         TearDown();
     }
 }
@@ -179,7 +179,6 @@ TEST_F (K5Framing, EditorRequestsReachTheDeviceInItsFraming)
         if (HasFatalFailure())
             return;
         const bool second = amp == sim::ModelCode::K5;
-        const KFrames first { false };
         editor->amp().clearTraffic();
 
         ZavK5Router::sendSavePreset (4);
@@ -196,32 +195,21 @@ TEST_F (K5Framing, EditorRequestsReachTheDeviceInItsFraming)
             sent.emplace_back (m[(size_t) frames.commandAt()], m[(size_t) frames.commandAt() + 1]);
         }
 
+        // Each request is answered in the amp's framing: reading the tuner switches it on.
         using P = std::pair<juce::uint8, juce::uint8>;
-        if (second) // tuner, scene write and controller values have no second-framing command
-            EXPECT_EQ (sent, (std::vector<P> { { 0x0B, 0x01 }, { 0x14, 0x01 } }));
-        else
-            EXPECT_EQ (sent, (std::vector<P> { { 0x0B, 0x01 }, { 0x14, 0x01 }, { 0x6F, 0x00 }, { 0x0C, 0x01 },
-                                               { 0x5E, 0x00 }, { 0x6F, 0x01 } })); // reading the tuner switches it on
+        EXPECT_EQ (sent, (std::vector<P> { { 0x0B, 0x01 }, { 0x14, 0x01 }, { 0x6F, 0x00 }, { 0x0C, 0x01 },
+                                           { 0x5E, 0x00 }, { 0x6F, 0x01 } }));
 
         // The save was acknowledged: the queue is free for what follows.
         EXPECT_EQ (editor->link().getNumQueuedMessages(), 0);
         EXPECT_EQ (editor->amp().stateSnapshot().stored[4][10], store->copyCurrentPreset().bytes[10]);
 
-        // The chain order has no second-framing command: it goes out in the first framing or
-        // not at all.
-        EXPECT_EQ (ZavK5Router::hasModuleLink(), ! second);
+        // The chain order is not answered: it goes out once, in the amp's framing.
         editor->amp().clearTraffic();
         ZavK5Router::setModuleLink();
         ASSERT_TRUE (editor->settle (5000));
-        if (second)
-        {
-            EXPECT_TRUE (editor->sentByEditor().empty());
-        }
-        else
-        {
-            ASSERT_EQ (editor->sentByEditor().size(), 1u);
-            EXPECT_TRUE (first.is (editor->sentByEditor()[0], 0x0D, 0x01));
-        }
+        ASSERT_EQ (editor->sentByEditor().size(), 1u);
+        EXPECT_TRUE (frames.is (editor->sentByEditor()[0], 0x0D, 0x01));
         TearDown();
     }
 }

@@ -9,6 +9,7 @@
 #include "protocol/ZavMidiTransmissionJ7.h"
 #include "protocol/ZavMidiTransmissionK3.h"
 #include "protocol/ZavMidiTransmissionK5.h"
+#include "protocol/ZavMidiTransmissionK5_V2.h"
 #include "support/ProtocolHarness.h"
 #include "tuner/TunerDravonPanel.h"
 #include "tuner/TunerPanel.h"
@@ -334,26 +335,26 @@ TEST_F (TunerPanelK, SettingsGoToTheK3BlockAndClosingSwitchesItOff)
     EXPECT_EQ (tunerBlock (existingInstance<UserData>()), r);
 }
 
-TEST_F (TunerPanelK, ASecondFramingK5IsSentNoTunerFrame)
+TEST_F (TunerPanelK, ASecondFramingK5TakesTheTunerFramesInItsFraming)
 {
     connect (sim::ModelCode::K5);
     ASSERT_EQ (Singleton<ZavMidiTransmissionK5>::GetInstancePtr()->protocolVersion.load(), 2);
-    Singleton<UserDataK5>::GetInstancePtr()->setBlock (Block::tuner, Bytes { 1, 0, 10, 0 }.data(), 4);
     panel = std::make_unique<ZavTunerDravonPanel>();
     EXPECT_STREQ (panel->getModelRow().name, "K5");
+    readTuner<ZavMidiTransmissionK5_V2>();
+    const auto on = tunerBlock (existingInstance<UserDataK5>());
+    ASSERT_EQ (on.size(), 4u);
+    EXPECT_EQ (on[0], 1);
 
+    // The write F0 43 58 70 6F 01 <the four tuner bytes> 00 00 00 00 F7, one byte later.
     const auto before = sentCount();
-    ZavTunerDravonComponent::modeSelectCallback (3, &static_cast<ZavTunerDravonPanel&> (*panel).display());
     panel.reset();
-    // Nothing waits in the queue unanswered, so later edits still go out.
-    ASSERT_TRUE (connection->settle (3000));
+    ASSERT_TRUE (connection->settle());
     const auto sent = connection->sentByEditor();
-    const auto tunerFrames = std::count_if (sent.begin() + (std::ptrdiff_t) before, sent.end(), [] (const Bytes& m)
-    {
-        // The tuner command in either framing (F0 43 58 70 6F ... or F0 00 21 7A 70 6F ...).
-        return (m.size() > 4 && m[4] == 0x6F) || (m.size() > 5 && m[5] == 0x6F);
-    });
-    EXPECT_EQ (tunerFrames, 0);
+    const std::vector<Bytes> writes (sent.begin() + (std::ptrdiff_t) before, sent.end());
+    EXPECT_EQ (writes, (std::vector<Bytes> { { 0xF0, 0x00, 0x21, 0x7A, 0x70, 0x6F, 0x01, 0x00, on[1], on[2], on[3],
+                                               0x00, 0x00, 0x00, 0x00, 0xF7 } }));
+    EXPECT_EQ (connection->amp().stateSnapshot().tuner[0], 0);
 }
 
 TEST_F (TunerPanelK, AFirstFramingK5TakesTheTunerFrames)
