@@ -100,6 +100,7 @@ private:
     PresetFiles presetFiles() const override;
     void importAllPresets (juce::File& file) override;
     int moduleShownFor (int iconModule) const override;
+    int bannerOf (int module) const override;
     void iconDoubleClicked (juce::Component& icon, int module) override;
     void chainOrderRefused (juce::Component& icon) override;
     TypeMenuRules typeMenuRules() const override;
