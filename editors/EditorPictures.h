@@ -48,7 +48,6 @@ inline constexpr int banner (int module)
         case Mod:        return 179;
         case Delay:      return 174;
         case Reverb:     return 180;
-        case SendReturn: return 182;
         default:         return 0;
     }
 }

@@ -256,6 +256,9 @@ protected:
 
     // The module whose parameters a click on a chain icon of `module` shows; 0 for none.
     virtual int moduleShownFor (int iconModule) const = 0;
+    // The type banner of `module` (embedded picture number); 0 where the module has none, and the
+    // banner shown stays.
+    virtual int bannerOf (int module) const;
     // A double click on a chain icon (an EQ or cabinet menu).
     virtual void iconDoubleClicked (juce::Component& icon, int module) = 0;
     // Notifications the family handles beyond the shared ones (and a control-change notification

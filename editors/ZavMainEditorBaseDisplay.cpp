@@ -34,9 +34,14 @@ void ZavMainEditorBase::updateEffectInfo()
     EditorChildren::showTypeName (*controls.typeName, currentModule, currentType);
 }
 
+int ZavMainEditorBase::bannerOf (int module) const
+{
+    return EditorPictures::banner (module);
+}
+
 void ZavMainEditorBase::updateCurrentEffectType (int module)
 {
-    const int banner = EditorPictures::banner (module);
+    const int banner = bannerOf (module);
     if (banner == 0)
         return; // EQ and IR have no banner: the last one stays
 

@@ -19,4 +19,48 @@ inline constexpr Toggle scene (int k) { return { 223 + 2 * k, 224 + 2 * k }; }
 
 // The knob row's three-position choice button for the amplifier: Vintage / Off / Modern.
 inline constexpr std::array<int, 3> ampSelector { 392, 393, 394 };
+
+// The K modules' chain icons (the glyph and word in the module's colour on a dark tile; grey and
+// crossed by the strip's line while bypassed) and type banners. They take the place of the
+// other editors' pedals and banners, whose numbers plus 1000 they carry; Send Return is the
+// K5's alone.
+struct ChainIcon
+{
+    int active = 0;
+    int bypassed = 0;
+};
+
+inline constexpr ChainIcon chainIcon (int module)
+{
+    switch (module)
+    {
+        case Comp:       return { 1155, 1156 };
+        case EFX:        return { 1159, 1160 };
+        case AMP:        return { 1153, 1154 };
+        case EQ:         return { 1161, 1162 };
+        case NoiseGate:  return { 1167, 1168 };
+        case Mod:        return { 1165, 1166 };
+        case Delay:      return { 1157, 1158 };
+        case Reverb:     return { 1171, 1172 };
+        case SendReturn: return { 169, 170 };
+        default:         return {};
+    }
+}
+
+// Type banner of a module, 0 for EQ, which has none.
+inline constexpr int banner (int module)
+{
+    switch (module)
+    {
+        case Comp:       return 1173;
+        case EFX:        return 1175;
+        case AMP:        return 1181;
+        case NoiseGate:  return 1177;
+        case Mod:        return 1179;
+        case Delay:      return 1174;
+        case Reverb:     return 1180;
+        case SendReturn: return 182;
+        default:         return 0;
+    }
+}
 } // namespace KEditorPictures

@@ -99,8 +99,8 @@ void KLineEditor::createChildren()
         channelButtons[k] = adopt (makeToggle (shared::presetButton ((int) k), this));
     listEditButton = adopt (makeToggle (shared::editBox, this));
     bluetoothButton = adopt (makeImageButton (shared::bluetooth, this));
-    effectTypeButton = adopt (makeImageButton ({ shared::banner (AMP), 0, 0 }, this));
-    bannerPicture = shared::banner (AMP);
+    effectTypeButton = adopt (makeImageButton ({ own::banner (AMP), 0, 0 }, this));
+    bannerPicture = own::banner (AMP);
     effectSegmentToggle = adopt (makeToggle (shared::twoChoiceToggle, this));
     segmentButton = adopt (std::make_unique<ZavPlistButton>());
     typeNameLabel = adopt (makeLabel ({}, juce::Colours::white));

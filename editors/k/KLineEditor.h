@@ -90,6 +90,7 @@ private:
     PresetFiles presetFiles() const override;
     void importAllPresets (juce::File& file) override;
     int moduleShownFor (int iconModule) const override;
+    int bannerOf (int module) const override;
     void iconDoubleClicked (juce::Component& icon, int module) override;
     TypeMenuRules typeMenuRules() const override;
     ChainLimits layOutChildren() override;

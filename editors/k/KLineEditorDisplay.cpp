@@ -68,6 +68,11 @@ void KLineEditor::setChoicePictures()
     segmentButton->setIndex ((short) shown);
 }
 
+int KLineEditor::bannerOf (int module) const
+{
+    return KEditorPictures::banner (module);
+}
+
 //==============================================================================
 // Layout: every child from the rule table at the present size (ZavMainEditorBase::resized goes
 // on from there).

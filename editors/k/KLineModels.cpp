@@ -1,3 +1,4 @@
+#include "editors/k/KEditorPictures.h"
 #include "editors/k/KEditorTraits.h"
 #include "editors/k/MainComponentK1.h"
 #include "editors/k/MainComponentK3.h"
@@ -59,14 +60,17 @@ ChainStripTraits chainStrip (bool sendReturn)
     t.setBitMeansOff = true;     // set: the module is bypassed (its grey picture)
     t.firstPlaceWins = true;
 
-    // module, preset byte, on picture (lit), off picture (grey); in the order the pictures are
-    // refreshed
-    t.icons = { { EQ, 4, 161, 162 }, { NoiseGate, 5, 167, 168 }, { Comp, 1, 155, 156 }, { EFX, 2, 159, 160 },
-                { AMP, 3, 153, 154 }, { Mod, 6, 165, 166 }, { Delay, 7, 157, 158 }, { Reverb, 8, 171, 172 } };
+    // Each module's byte is its number; the icons in the order their pictures are refreshed.
+    auto icon = [] (int module) -> ChainIconEntry
+    {
+        const auto pictures = KEditorPictures::chainIcon (module);
+        return { module, module, pictures.active, pictures.bypassed };
+    };
+    t.icons = { icon (EQ), icon (NoiseGate), icon (Comp), icon (EFX), icon (AMP), icon (Mod), icon (Delay), icon (Reverb) };
     t.initialOrder = { NoiseGate, EFX, AMP, EQ, Comp, Reverb, Delay, Mod };
     if (sendReturn)
     {
-        t.icons.push_back ({ SendReturn, 10, 169, 170 });
+        t.icons.push_back (icon (SendReturn));
         t.initialOrder.push_back (SendReturn);
     }
     t.dragThreshold = 5;

@@ -18,7 +18,10 @@
 #   tuner      DRAVON_SIMULATE=R9: the tuner button opens the tuner panel, which shows the amp's string
 #   k1_editor, k3_editor, k5_editor, k5_v1_editor
 #              DRAVON_SIMULATE=K1 / K3 / K5 / K5_V1: screenshot of the K editor once the first
-#              preset is shown; the window is 976 x 440 with its title row (the editor's bottom 33 rows, which hold no control, lie below it)
+#              preset is shown; the window is 976 x 440 with its title row (the editor's bottom 33 rows, which hold no control, lie below it).
+#              K1 and K5 (the amp sets Mod "S.C.F.", on) then show their pictures: every module's
+#              type banner (K5: Send Return's), the three-way lever (K1: in its three positions),
+#              channel 7 lit and the list-edit button on
 #   presets    DRAVON_SIMULATE=R9: the reset-all button opens its panel (grey box over the darkened
 #              editor), Cancel closes it, the export button opens the export panel
 #   bluetooth  DRAVON_SIMULATE=R9: the Bluetooth button opens the R9 Bluetooth panel (screenshot); a
@@ -42,7 +45,8 @@
 #              in the second framing, and every answered one is answered
 #   k1_editor_zh_CN, k1_editor_zh_TW
 #              DRAVON_SIMULATE=K1 in Chinese: the captions Preset, Pro Scene and Patch Level show
-#              glyphs, not the boxes of a face that lacks them
+#              glyphs, not the boxes of a face that lacks them; then the K1's pictures as above
+#              (Reverb's banner, the lever's first position)
 #   r9_panels_zh_CN, r9_panels_zh_TW
 #              DRAVON_SIMULATE=R9 in Chinese: the Bluetooth and speaker panels' Vol caption shows glyphs
 #   export_chooser_zh_CN
@@ -94,14 +98,16 @@ case "$case_name" in
         # Once connected the amp sets EFX type 16 (on) with its Type at 2, and Mod type 6 switched off.
         printf 'at 200 send B0 02 10\nat 250 send B0 11 02\nat 300 send B0 06 46\n' >"$workdir/script.txt"
         env_vars+=(DRAVON_SIMULATE=J7 DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
-    k1_editor) env_vars+=(DRAVON_SIMULATE=K1) ;;
+    k1_editor|k1_editor_zh_*|k5_editor)
+        # Once connected the amp sets Mod type 8 ("S.C.F.", whose "Mode" is a three-way lever), on.
+        printf 'at 200 send B0 06 08\n' >"$workdir/script.txt"
+        model=K1; [ "$case_name" = k5_editor ] && model=K5
+        env_vars+=(DRAVON_SIMULATE=$model DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
     k3_editor) env_vars+=(DRAVON_SIMULATE=K3) ;;
-    k5_editor) env_vars+=(DRAVON_SIMULATE=K5) ;;
     k5_v1_editor) env_vars+=(DRAVON_SIMULATE=K5_V1) ;;
     k5_tuner_copy_drag) env_vars+=(DRAVON_SIMULATE=K5 DRAVON_SIMULATE_LOG="$workdir/traffic.log") ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
-    k1_editor_zh_*) env_vars+=(DRAVON_SIMULATE=K1) ;;
     r9_panels_zh_*|export_chooser_zh_*|drum_style_menu) env_vars+=(DRAVON_SIMULATE=R9) ;;
 esac
 case "$case_name" in
@@ -417,6 +423,71 @@ gui_check_k5_tuner_copy_drag() {
     return 0
 }
 
+# The K editor's pictures, each in a screenshot or a crop of one (window coordinates: the editor
+# lies under the 33-pixel title row): the patch level's caption and scale; every module's type
+# banner, a click on each chain icon in turn (strip order COMP EFX AMP EQ GATE MOD DLY RVB, S/R
+# last on the K5); the three-way lever of Mod "S.C.F." (the amp's script set it) in its three
+# positions; channel 7 lit; the list-edit button on (the tour leaves it on). Each step must change
+# what it shows. The short tour shows the last module's banner and the lever's first position only.
+k_picture_tour() { # k_picture_tour <prefix> <icon count> [short]
+    local p=$1 failed="" xs names i
+    tap() { DISPLAY="$display" xdotool mousemove --window "$window" "$1" "$2" click 1 mousemove --window "$window" 650 18; }
+    crop() { DISPLAY="$display" import -window "$window" -crop "$2" +repage "$artefacts/$p-$1.png"; }
+    # A crop <name> (of <geometry>) that differs from crop <other>: taken again for up to 3 s, as a
+    # loaded machine may draw late.
+    changed() { # changed <name> <geometry> <other>
+        for _ in $(seq 1 15); do
+            crop "$1" "$2"
+            cmp -s "$artefacts/$p-$1.png" "$artefacts/$p-$3.png" || return 0
+            sleep 0.2
+        done
+        failed="$failed $1"
+    }
+    convert "$artefacts/$p.png" -crop 176x380+800+89 +repage "$artefacts/$p-patch-level-scale.png"
+
+    # Icon centres: the strip's slots from x 98 to the last icon centred on 625.
+    if [ "$2" = 9 ]; then
+        xs=(124 186 248 310 372 434 496 558 625); names=(comp efx amp eq gate mod dly rvb sr)
+    else
+        xs=(124 195 266 337 408 479 550 625); names=(comp efx amp eq gate mod dly rvb)
+    fi
+    crop banner-before 207x30+32+283
+    local before=banner-before shown=("${!xs[@]}")
+    [ "${3:-}" = short ] && shown=($((${#xs[@]} - 1)))
+    for i in "${shown[@]}"; do
+        tap "${xs[$i]}" 233
+        if [ "${names[$i]}" = eq ]; then # EQ shows the amplifier's banner
+            sleep 0.2
+            crop banner-eq 207x30+32+283
+        else
+            changed "banner-${names[$i]}" 207x30+32+283 "$before"
+            before=banner-${names[$i]}
+        fi
+    done
+
+    # Mod: the lever stands in the knob row (centred at 455, 359); each click moves it on.
+    crop lever-before 96x94+407+312
+    tap "${xs[5]}" 233
+    changed lever-0 96x94+407+312 lever-before
+    shot "$p-lever"
+    [ "${3:-}" = short ] || for i in 1 2; do
+        tap 455 359
+        changed "lever-$i" 96x94+407+312 "lever-$((i - 1))"
+    done
+
+    crop channel-7-before 62x24+568+103
+    tap 599 115
+    changed channel-7-lit 62x24+568+103 channel-7-before
+    crop list-edit-off 32x33+740+99
+    tap 756 115
+    changed list-edit-on 32x33+740+99 list-edit-off
+    shot "$p-list-edit"
+    rm -f "$artefacts/$p-banner-before.png" "$artefacts/$p-lever-before.png"
+
+    [ -z "$failed" ] || { echo "no change shown at:$failed"; return 1; }
+    return 0
+}
+
 # Waits (up to 30 s) until the editor is connected (title row 0x41484D); false if it is not.
 await_editor() { # await_editor <shot>
     for _ in $(seq 1 150); do
@@ -678,8 +749,13 @@ case "$case_name" in
                 row=$(convert "$artefacts/$case_name.png" -crop 520x24+118+103 +repage -colorspace Gray \
                       -format "%[fx:standard_deviation]" info:)
                 echo "K editor screenshot: grey spread $spread, channel row spread $row"
-                awk -v s="$spread" -v r="$row" 'BEGIN { exit !(s >= 0.05 && r >= 0.03) }' && exit 0
-                echo "the K editor looks empty"; exit 1
+                awk -v s="$spread" -v r="$row" 'BEGIN { exit !(s >= 0.05 && r >= 0.03) }' \
+                    || { echo "the K editor looks empty"; exit 1; }
+                case "$case_name" in
+                    k1_editor) k_picture_tour k1 8 || exit 1 ;;
+                    k5_editor) k_picture_tour k5 9 short || exit 1 ;;
+                esac
+                exit 0
             fi
         done
         echo "no K editor within 30 s"; cat "$workdir/editor.log"; exit 1
@@ -792,6 +868,7 @@ case "$case_name" in
         caption_shows_glyphs "$case_name" 110x30+4+99 "$case_name-preset" || failed=1
         caption_shows_glyphs "$case_name" 110x30+4+139 "$case_name-pro-scene" || failed=1
         caption_shows_glyphs "$case_name" 150x17+812+100 "$case_name-patch-level" || failed=1
+        k_picture_tour "$case_name" 8 short || failed=1
         exit $failed
         ;;
     r9_panels_zh_CN|r9_panels_zh_TW)

@@ -59,7 +59,7 @@ TEST (PictureNumbers, UnknownNumbersAndNonPicturesGiveNullImages)
 TEST (PictureNumbers, EveryListedNumberNamesAnEmbeddedResource)
 {
     int listed = 0;
-    for (int n = 0; n < 1000; ++n)
+    for (int n = 0; n < 2000; ++n) // the K editors' own pictures are numbered from 1000 on
     {
         const auto identifier = identifierForNumber (n);
         if (identifier.isEmpty())

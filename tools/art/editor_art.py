@@ -148,13 +148,6 @@ def glyph_reset(d, box, colour, _hole):
                (tip[0] - s * 0.04, tip[1] + s * 0.14)], fill=colour)
 
 
-def glyph_pencil(d, box, colour, hole):
-    w = max(1, int(box[2] * 0.16))
-    d.line((_pt(box, 0.28, 0.72), _pt(box, 0.72, 0.28)), fill=colour, width=w)
-    d.polygon([_pt(box, 0.18, 0.82), _pt(box, 0.22, 0.62), _pt(box, 0.38, 0.78)], fill=colour)
-    d.line((_pt(box, 0.62, 0.38), _pt(box, 0.66, 0.34)), fill=hole, width=max(1, int(box[2] * 0.03)))
-
-
 def glyph_globe(d, box, colour, _hole):
     x0, y0, s = box
     w = max(1, int(s * 0.05))
@@ -216,11 +209,15 @@ def icon_button(glyph):
 
 
 def edit_toggle(lit):
-    """Edit box toggle: a pencil on a round key, filled mint while edit mode is on."""
+    """Edit box toggle: a tick over a rounded square outline on a clear ground, light grey while
+    edit mode is off and white while it is on."""
+    ink = WHITE if lit else (0xAC, 0xAC, 0xAC, 255)
+
     def draw(w, h, _state):
-        if lit:
-            return _round_key(w, h, MINT, MINT_LIGHT, PANEL_EDGE, glyph_pencil)
-        return _round_key(w, h, GRAPHITE, RING_GREY, GLYPH_GREY, glyph_pencil)
+        def paint(d, f):
+            d.rounded_rectangle((9 * f, 15 * f, 51 * f, 57 * f), radius=9 * f, outline=ink, width=5 * f)
+            d.line((19 * f, 34 * f, 30 * f, 46 * f, 59 * f, 10 * f), fill=ink, width=7 * f, joint="curve")
+        return supersampled(w, h, paint)
     return draw
 
 
@@ -312,25 +309,55 @@ def slide_switch(right):
     return _switch(parts)
 
 
-def selector_switch(index):
-    """Three-choice rotary selector pointing at position 0, 1 or 2 (left, top, right)."""
-    def parts(d, s, f, cx, cy):
-        for i in range(3):
-            a = math.radians(-60 + 60 * i)
-            _led(d, cx + math.sin(a) * s * 0.30, cy - math.cos(a) * s * 0.30, s * 0.035, i == index)
-        r = s * 0.20
-        d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(0x2C, 0x33, 0x37, 255), outline=(0x8A, 0x94, 0x99, 255),
-                  width=max(1, int(3 * f)))
-        a = math.radians(-60 + 60 * index)
-        d.line((cx, cy, cx + math.sin(a) * r * 0.92, cy - math.cos(a) * r * 0.92), fill=MINT_LIGHT,
-               width=int(s * 0.045))
-    return _switch(parts)
+def three_way_lever(index, above, left, right, below):
+    """A chrome three-position lever, up (0), pointing at the viewer (1) or down (2), with its
+    captions: `above` for up, `left` and `right` beside the middle, `below` for down. The captions
+    of the lever's position are lit."""
+    lit = {0: (above,), 1: (left, right), 2: (below,)}[index]
+
+    def draw(w, h, _state):
+        def paint(d, f):
+            s = w * f
+            cx = cy = s / 2
+            for i in range(16, 0, -1):  # soft shadow of the bezel
+                r = s * (0.23 + 0.05 * i / 16)
+                d.ellipse((cx - r, cy - r + 2 * f, cx + r, cy + r + 2 * f), fill=(0, 0, 0, int(140 * (1 - i / 16) ** 1.5) + 6))
+            r = s * 0.24
+            d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=DARK_WELL, outline=(0x4C, 0x56, 0x5C, 255),
+                      width=max(1, int(2 * f)))
+            r = s * 0.15  # chrome ring and nut
+            d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(0xB8, 0xC0, 0xC4, 255), outline=(0x5A, 0x64, 0x6A, 255),
+                      width=max(1, int(2 * f)))
+            r = s * 0.10
+            nut = [(cx + r * math.cos(math.radians(30 + 60 * i)), cy + r * math.sin(math.radians(30 + 60 * i)))
+                   for i in range(6)]
+            d.polygon(nut, fill=(0x8A, 0x94, 0x99, 255), outline=PANEL_EDGE)
+            chrome, tip = (0xE2, 0xE6, 0xE8, 255), s * 0.06
+            if index == 1:
+                r = s * 0.085  # the bat seen end-on
+                d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=chrome, outline=PANEL_EDGE, width=max(1, int(2 * f)))
+                r = s * 0.035
+                d.ellipse((cx - r - s * 0.02, cy - r - s * 0.02, cx + r - s * 0.02, cy + r - s * 0.02), fill=WHITE)
+            else:
+                end = cy - s * 0.20 if index == 0 else cy + s * 0.20
+                d.line((cx, cy, cx, end), fill=chrome, width=int(s * 0.07))
+                d.ellipse((cx - tip, end - tip, cx + tip, end + tip), fill=WHITE, outline=PANEL_EDGE, width=max(1, int(2 * f)))
+        image = supersampled(w, h, paint, 2)
+        d = ImageDraw.Draw(image)
+        size = int(h * 0.13)
+        for text, (u, v) in ((above, (0.5, 0.09)), (left, (0.12, 0.5)), (right, (0.88, 0.5)), (below, (0.5, 0.91))):
+            font = font_for(text, size)
+            l, t, r, b = d.textbbox((0, 0), text, font=font)
+            d.text((w * u - (r - l) / 2 - l, h * v - (b - t) / 2 - t), text, font=font,
+                   fill=WHITE if text in lit else (0xA0, 0xAA, 0xAE, 255))
+        return image
+    return draw
 
 
 # ---------------------------------------------------------------- chain icons, banners, titles
 
-# The signal line that crosses a switched-off chain icon, at the height where the chain strip's
-# own line passes behind the icons.
+# The chain strip's signal line (picture "line"); it also crosses a switched-off chain icon, at
+# the height where the strip's own line passes behind the icons.
 BYPASS_LINE = (0x8C, 0xE4, 0xF0, 255)
 BYPASS_LINE_TOP, BYPASS_LINE_BOTTOM = 53, 58
 
@@ -500,7 +527,8 @@ EDITOR = [
     ("UI_Title_R6", (800, 36), title("R6"), "plain"),
     ("UI_Title_R9", (800, 36), title("R9"), "plain"),
 ] + [
-    (f"UI_Main_Selector_{i + 1}", (224, 224), selector_switch(i), "plain") for i in range(3)
+    (f"UI_Main_Selector_{i + 1}", (224, 224), three_way_lever(i, "CHORUS", "P.", "M.", "FLANGER"), "plain")
+    for i in range(3)
 ] + [
     (f"UI_Main_Button_{name}", (size, size), icon_button(glyph), "states")
     for name, size, glyph in (

@@ -107,7 +107,9 @@ def logo(w, h, _state):
 
 def preset_slot(number, lit, chosen):
     colours = {1: (0x3C, 0xC8, 0x5A), 2: (0xF0, 0x8C, 0x28), 3: (0xE0, 0x3C, 0x32), 4: (0x32, 0x78, 0xE6),
-               5: (0x28, 0xC8, 0xDC), 6: (0xA0, 0x50, 0xDC), 7: (0xE6, 0xC8, 0x28)}
+               5: (0x28, 0xC8, 0xDC), 6: (0xA0, 0x50, 0xDC), 7: (0xF8, 0xB4, 0xC8)}
+    # White does not read on the light pink of 7: its number is dark.
+    number_colours = {7: (0x2A, 0x2F, 0x33, 255)}
 
     def draw(w, h, _state):
         def paint(d, f):
@@ -122,7 +124,7 @@ def preset_slot(number, lit, chosen):
                        fill=WHITE, width=3 * f, joint="curve")
         image = supersampled(w, h, paint)
         d = ImageDraw.Draw(image)
-        centred_text(d, (8, 6, 60, h - 6), str(number), WHITE if lit else TEXT_GREY, start=34)
+        centred_text(d, (8, 6, 60, h - 6), str(number), number_colours.get(number, WHITE) if lit else TEXT_GREY, start=34)
         return image
     return draw
 
@@ -224,7 +226,7 @@ routing_picture.text_key = ("Normal", "Reamp", "Dry Out", "Loopback")
 def chain_line(w, h, _state):
     def paint(d, f):
         cy = h * f // 2
-        d.line((24 * f, cy, (w - 24) * f, cy), fill=(0x90, 0x96, 0x9A, 255), width=4 * f)
+        d.line((24 * f, cy, (w - 24) * f, cy), fill=editor_art.BYPASS_LINE, width=4 * f)
         for cx in (24 * f, (w - 24) * f):
             d.ellipse((cx - 14 * f, cy - 14 * f, cx + 14 * f, cy + 14 * f), fill=MINT)
     return supersampled(w, h, paint, 2)

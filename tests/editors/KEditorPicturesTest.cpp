@@ -1,0 +1,465 @@
+// The pictures of the K editors say what their descriptions say: each chain icon and type banner
+// in its module's colour, a bypassed icon grey and crossed by the strip's line, the channel
+// buttons in their channels' colours, the list-edit button a ticked check box, the three-way
+// lever's captions around it, and the patch-level caption clear of every mark of its scale.
+#include "KEditorTestSupport.h"
+#include "support/PictureReading.h"
+
+#include "app/KelpieApplication.h"
+#include "editors/CoverPicture.h"
+#include "ui/EmbeddedImages.h"
+#include "ui/LanguageManager.h"
+
+using namespace dravon;
+using namespace dravon::test;
+
+namespace
+{
+// Each module's word and colour.
+struct KModuleLook
+{
+    int module;
+    const char* word;
+    const char* colour;
+};
+
+constexpr KModuleLook kModuleLooks[] {
+    { Comp, "COMP", "yellow" },       { EFX, "EFX", "orange" },  { AMP, "AMP", "red" },
+    { EQ, "EQ", "white" },            { NoiseGate, "GATE", "yellow-green" },
+    { Mod, "MOD", "blue" },           { Delay, "DLY", "light cyan" },
+    { Reverb, "RVB", "purple" },      { SendReturn, "S/R", "green" },
+};
+
+bool hasKIcon (sim::ModelCode model, int module)
+{
+    return module != SendReturn || model == sim::ModelCode::K5 || model == sim::ModelCode::K5_V1;
+}
+
+// The word among the modules' words that the ink of `area` spells best, and how well.
+std::pair<juce::String, double> bestModuleWord (const juce::Image& picture, juce::Rectangle<int> area)
+{
+    std::pair<juce::String, double> best { {}, 0.0 };
+    for (const auto& look : kModuleLooks)
+        if (const auto match = wordMatch (picture, area, look.word); match > best.second)
+            best = { look.word, match };
+    return best;
+}
+
+bool achromatic (juce::Colour c)
+{
+    const int hi = std::max ({ c.getRed(), c.getGreen(), c.getBlue() });
+    const int lo = std::min ({ c.getRed(), c.getGreen(), c.getBlue() });
+    return hi - lo <= 24;
+}
+
+// Rows that a straight line of the strip's colour crosses from edge to edge (98 % of the row).
+std::vector<int> crossingRows (const juce::Image& picture)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < picture.getHeight(); ++y)
+    {
+        int lined = 0;
+        for (int x = 0; x < picture.getWidth(); ++x)
+            lined += colourIs (picture.getPixelAt (x, y), "cyan") ? 1 : 0;
+        if (lined * 100 >= picture.getWidth() * 98)
+            rows.push_back (y);
+    }
+    return rows;
+}
+
+// The light ink of the glyph (middle of the tile) and of the word (below it), as a set of pixels,
+// the rows in `skip` left out.
+std::vector<bool> glyphAndWordInk (const juce::Image& picture, std::pair<int, int> skip)
+{
+    const int w = picture.getWidth(), h = picture.getHeight();
+    std::vector<bool> ink ((size_t) (w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const bool glyph = x >= w / 5 && x < w * 4 / 5 && y >= h * 3 / 20 && y < h * 7 / 10;
+            const bool word = y >= h * 3 / 4;
+            if ((glyph || word) && (y < skip.first || y > skip.second))
+                ink[(size_t) (y * w + x)] = isLightInk (picture.getPixelAt (x, y), 0.35f);
+        }
+    return ink;
+}
+
+double overlap (const std::vector<bool>& a, const std::vector<bool>& b)
+{
+    int both = 0, either = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        both += a[i] && b[i] ? 1 : 0;
+        either += a[i] || b[i] ? 1 : 0;
+    }
+    return either > 0 ? (double) both / either : 0.0;
+}
+
+// Where a picture's row `row` lands on the editor, shown centred (fitted) in `bounds`.
+float editorY (const juce::Image& picture, juce::Rectangle<int> bounds, float row)
+{
+    const auto fit = juce::RectanglePlacement (juce::RectanglePlacement::centred)
+                         .getTransformToFit (picture.getBounds().toFloat(), bounds.toFloat());
+    float x = 0.0f, y = row;
+    fit.transformPoint (x, y);
+    return y;
+}
+
+class KEditorPictureModels : public KEditorFixture, public ::testing::WithParamInterface<sim::ModelCode>
+{
+protected:
+    sim::ModelCode model() const override { return GetParam(); }
+
+    // Shows the preset with every module byte's on/off bit (bit 6: set = bypassed) as given.
+    void showAllModules (bool bypassed)
+    {
+        auto preset = store->copyCurrentPreset();
+        for (const auto& look : kModuleLooks)
+            preset[look.module] = (juce::uint8) ((preset[look.module] & ~0x40) | (bypassed ? 0x40 : 0));
+        showPreset (preset);
+    }
+
+    juce::Image iconPicture (int module) const { return editor->moduleIcons[(size_t) module]->getImage(); }
+};
+} // namespace
+
+TEST_P (KEditorPictureModels, ChainIconsShowTheirModuleInItsColourAndGreyWhenBypassed)
+{
+    // The strip's line, and where it runs on the editor.
+    const auto strip = editor->chainBackImage->getImage();
+    ASSERT_TRUE (strip.isValid());
+    const auto stripRows = crossingRows (strip.getClippedImage (strip.getBounds().reduced (strip.getWidth() / 8, 0)));
+    ASSERT_FALSE (stripRows.empty()) << "the strip has no line across it";
+    const auto stripColour = strip.getPixelAt (strip.getWidth() / 2, stripRows[stripRows.size() / 2]);
+    const float stripLineY = editorY (strip, editor->chainBackImage->getBounds(),
+                                      (float) (stripRows.front() + stripRows.back() + 1) / 2.0f);
+
+    showAllModules (false);
+    std::map<int, juce::Image> active;
+    for (const auto& look : kModuleLooks)
+    {
+        if (! hasKIcon (GetParam(), look.module))
+            continue;
+        SCOPED_TRACE (look.word);
+        const auto icon = iconPicture (look.module);
+        ASSERT_TRUE (icon.isValid());
+        active[look.module] = icon;
+        const auto wordArea = juce::Rectangle<int> (0, icon.getHeight() * 3 / 4, icon.getWidth(), icon.getHeight() / 4);
+
+        const auto colour = dominantColour (icon);
+        EXPECT_TRUE (colourIs (colour, look.colour)) << colour.toDisplayString (false) << " is not " << look.colour;
+        EXPECT_TRUE (colourIs (dominantColour (icon, wordArea), look.colour)) << "the word's colour";
+        // The frame: the tile's left edge at mid-height.
+        EXPECT_TRUE (colourIs (dominantColour (icon, { 0, icon.getHeight() / 4, icon.getWidth() / 10, icon.getHeight() / 4 }),
+                               look.colour)) << "the frame's colour";
+        const auto [word, match] = bestModuleWord (icon, wordArea);
+        EXPECT_EQ (word, look.word) << "read as " << word << " (" << match << ")";
+        EXPECT_TRUE (crossingRows (icon).empty()) << "an active icon is not crossed by the line";
+    }
+
+    showAllModules (true);
+    for (const auto& look : kModuleLooks)
+    {
+        if (! hasKIcon (GetParam(), look.module))
+            continue;
+        SCOPED_TRACE (look.word);
+        const auto icon = iconPicture (look.module);
+        const auto rows = crossingRows (icon);
+        ASSERT_FALSE (rows.empty()) << "no line straight through the bypassed icon";
+        ASSERT_EQ (rows.back() - rows.front() + 1, (int) rows.size()) << "one line, not several";
+
+        // The strip's own line, in its colour, where the strip draws it.
+        const auto lineColour = dominantColour (icon, { 0, rows.front(), icon.getWidth(), (int) rows.size() });
+        for (auto [a, b] : { std::pair { lineColour.getRed(), stripColour.getRed() },
+                             { lineColour.getGreen(), stripColour.getGreen() }, { lineColour.getBlue(), stripColour.getBlue() } })
+            EXPECT_NEAR (a, b, 16) << "the line is not the strip's colour";
+        const auto bounds = editor->moduleIcons[(size_t) look.module]->getBounds();
+        EXPECT_NEAR (editorY (icon, bounds, (float) (rows.front() + rows.back() + 1) / 2.0f), stripLineY, 1.0f);
+
+        // Through the middle of the tile: the rows the opaque tile fills.
+        int tileTop = -1, tileBottom = -1;
+        for (int y = 0; y < icon.getHeight(); ++y)
+        {
+            int opaque = 0;
+            for (int x = 0; x < icon.getWidth(); ++x)
+                opaque += icon.getPixelAt (x, y).getAlpha() >= 128 ? 1 : 0;
+            if (opaque * 10 < icon.getWidth() * 8)
+                continue;
+            if (tileTop < 0)
+                tileTop = y;
+            tileBottom = y;
+        }
+        const int third = (tileBottom - tileTop) / 3;
+        EXPECT_GE (rows.front(), tileTop + third);
+        EXPECT_LE (rows.back(), tileBottom - third);
+
+        // Grey everywhere else, with the same glyph and word as the active picture.
+        int coloured = 0;
+        for (int y = 0; y < icon.getHeight(); ++y)
+            for (int x = 0; x < icon.getWidth(); ++x)
+                if ((y < rows.front() || y > rows.back()) && icon.getPixelAt (x, y).getAlpha() >= 128)
+                    coloured += achromatic (icon.getPixelAt (x, y)) ? 0 : 1;
+        EXPECT_EQ (coloured, 0) << "coloured pixels beside the line";
+        const auto wordArea = juce::Rectangle<int> (0, icon.getHeight() * 3 / 4, icon.getWidth(), icon.getHeight() / 4);
+        EXPECT_TRUE (colourIs (dominantColour (icon, wordArea), "grey")) << dominantColour (icon, wordArea).toDisplayString (false);
+        const std::pair skip { rows.front() - 2, rows.back() + 2 };
+        EXPECT_GT (overlap (glyphAndWordInk (icon, skip), glyphAndWordInk (active[look.module], skip)), 0.6)
+            << "not the same glyph and word";
+        const auto [word, match] = bestModuleWord (icon, wordArea);
+        EXPECT_EQ (word, look.word) << "read as " << word << " (" << match << ")";
+    }
+}
+
+TEST_P (KEditorPictureModels, TypeBannersShowTheModuleInItsColourOnADarkBar)
+{
+    for (const auto& look : kModuleLooks)
+    {
+        if (look.module == EQ || ! hasKIcon (GetParam(), look.module))
+            continue;
+        SCOPED_TRACE (look.word);
+        editor->updateCurrentEffectType (look.module);
+        const auto banner = editor->effectTypeButton->getNormalImage();
+        ASSERT_TRUE (banner.isValid());
+
+        const auto colour = dominantColour (banner);
+        EXPECT_TRUE (colourIs (colour, look.colour)) << colour.toDisplayString (false) << " is not " << look.colour;
+        int opaque = 0, dark = 0;
+        for (int y = 0; y < banner.getHeight(); ++y)
+            for (int x = 0; x < banner.getWidth(); ++x)
+                if (const auto c = banner.getPixelAt (x, y); c.getAlpha() >= 128)
+                    ++opaque, dark += c.getBrightness() < 0.2f ? 1 : 0;
+        EXPECT_GT (dark * 10, opaque * 7) << "not a dark bar";
+
+        // The glyph at the left, then the word, both in the left half (the type's name goes on
+        // the right): the word is the ink after the first wide gap.
+        const int half = banner.getWidth() / 2;
+        int x = inkBounds (banner, { 0, 0, half, banner.getHeight() }).getX(), gap = 0;
+        for (; x < half && gap < 8; ++x)
+            gap = inkBounds (banner, { x, 0, 1, banner.getHeight() }).isEmpty() ? gap + 1 : 0;
+        const auto [word, match] = bestModuleWord (banner, { x, 0, half - x, banner.getHeight() });
+        EXPECT_EQ (word, look.word) << "read as " << word << " (" << match << ")";
+    }
+
+    const auto before = editor->effectTypeButton->getNormalImage();
+    editor->updateCurrentEffectType (EQ);
+    EXPECT_TRUE (editor->effectTypeButton->getNormalImage() == before) << "EQ has no banner: the last one stays";
+}
+
+INSTANTIATE_TEST_SUITE_P (KModels, KEditorPictureModels,
+                          ::testing::Values (sim::ModelCode::K1, sim::ModelCode::K3, sim::ModelCode::K5));
+
+TEST (KEditorPictures, ChannelButtonsAreLitInTheirChannelsColour)
+{
+    const char* const colours[] { "green", "orange", "red", "blue", "cyan", "violet", "light pink" };
+    for (int channel = 1; channel <= 7; ++channel)
+        for (const char* state : { "Open", "Open_Choose" })
+        {
+            const auto id = "Preset_" + juce::String (channel) + "_" + state + "_png";
+            const auto picture = EmbeddedImages::find (id);
+            ASSERT_TRUE (picture.isValid()) << id;
+            const auto colour = dominantColour (picture);
+            EXPECT_TRUE (colourIs (colour, colours[channel - 1]))
+                << id << ": " << colour.toDisplayString (false) << " is not " << colours[channel - 1];
+        }
+}
+
+TEST (KEditorPictures, ListEditButtonIsALightGreyTickedCheckBoxWhiteWhenOn)
+{
+    const struct
+    {
+        int number;
+        const char* colour;
+    } states[] { { 343, "grey" }, { 344, "white" } };
+
+    for (const auto& state : states)
+    {
+        SCOPED_TRACE (state.number);
+        const auto picture = EmbeddedImages::findByNumber (state.number);
+        ASSERT_TRUE (picture.isValid());
+        const int w = picture.getWidth(), h = picture.getHeight();
+        EXPECT_EQ (picture.getPixelAt (0, 0).getAlpha(), 0) << "a clear ground";
+
+        const auto colour = dominantColour (picture);
+        EXPECT_TRUE (colourIs (colour, state.colour)) << colour.toDisplayString (false);
+        if (juce::String (state.colour) == "grey")
+            EXPECT_GE (colour.getBrightness(), 0.6f) << "light grey";
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (picture.getPixelAt (x, y).getAlpha() >= 128)
+                    ASSERT_TRUE (achromatic (picture.getPixelAt (x, y))) << x << ", " << y;
+
+        // The box: rows and columns that the ink crosses for 40 % of the picture or more, two of
+        // each well apart (its edges).
+        auto longRuns = [&] (bool rowsNotColumns)
+        {
+            std::vector<int> at;
+            for (int i = 0; i < (rowsNotColumns ? h : w); ++i)
+            {
+                int run = 0, longest = 0;
+                for (int j = 0; j < (rowsNotColumns ? w : h); ++j)
+                {
+                    const auto c = rowsNotColumns ? picture.getPixelAt (j, i) : picture.getPixelAt (i, j);
+                    run = isLightInk (c) ? run + 1 : 0;
+                    longest = std::max (longest, run);
+                }
+                if (longest * 10 >= (rowsNotColumns ? w : h) * 4)
+                    at.push_back (i);
+            }
+            return at;
+        };
+        const auto rows = longRuns (true), columns = longRuns (false);
+        ASSERT_FALSE (rows.empty() || columns.empty()) << "no box";
+        EXPECT_GE (rows.back() - rows.front(), h * 2 / 5) << "no top and bottom edge";
+        EXPECT_GE (columns.back() - columns.front(), w * 2 / 5) << "no left and right edge";
+
+        // The tick inside the box.
+        const auto inside = juce::Rectangle<int>::leftTopRightBottom (columns.front(), rows.front(), columns.back(), rows.back())
+                                .reduced (w / 10);
+        int ticked = 0;
+        for (int y = inside.getY(); y < inside.getBottom(); ++y)
+            for (int x = inside.getX(); x < inside.getRight(); ++x)
+                ticked += isLightInk (picture.getPixelAt (x, y)) ? 1 : 0;
+        EXPECT_GT (ticked * 20, inside.getWidth() * inside.getHeight()) << "no tick in the box";
+    }
+}
+
+TEST (KEditorPictures, ThreeWayLeverCaptionsStandAroundItAndTheLeverShowsItsPosition)
+{
+    // The effect modules' lever and the amplifier's: its three pictures (up, centred, down) and
+    // its captions above, at the left, at the right and below.
+    const struct
+    {
+        std::array<int, 3> numbers;
+        std::array<const char*, 4> captions;
+    } levers[] { { { 389, 390, 391 }, { "CHORUS", "P.", "M.", "FLANGER" } },
+                 { { 392, 393, 394 }, { "Vintage", "Off", "-", "Modern" } } };
+
+    for (const auto& lever : levers)
+        for (int state = 0; state < 3; ++state)
+        {
+            SCOPED_TRACE (lever.numbers[(size_t) state]);
+            const auto picture = EmbeddedImages::findByNumber (lever.numbers[(size_t) state]);
+            ASSERT_TRUE (picture.isValid());
+            const int w = picture.getWidth(), h = picture.getHeight();
+            const juce::Rectangle<int> places[] { { 0, 0, w, h / 5 },                      // above
+                                                  { 0, h * 7 / 20, w * 11 / 50, h * 3 / 10 }, // left
+                                                  { w * 39 / 50, h * 7 / 20, w * 11 / 50, h * 3 / 10 }, // right
+                                                  { 0, h * 4 / 5, w, h / 5 } };              // below
+            for (size_t place = 0; place < 4; ++place)
+            {
+                const juce::String expected = lever.captions[place];
+                const double match = wordMatch (picture, places[place], expected);
+                EXPECT_GT (match, 0.5) << expected << " reads " << match;
+                for (const char* other : lever.captions)
+                    if (expected != other)
+                        EXPECT_GT (match, wordMatch (picture, places[place], other) + 0.1) << expected << " reads as " << other;
+            }
+
+            // The lever's chrome above the middle (up), below it (down), or neither (at the viewer).
+            auto chrome = [&] (int top)
+            {
+                int n = 0;
+                for (int y = top; y < top + h / 6; ++y)
+                    for (int x = w * 9 / 20; x < w * 11 / 20; ++x)
+                        n += isLightInk (picture.getPixelAt (x, y), 0.8f) ? 1 : 0;
+                return n;
+            };
+            const int up = chrome (h / 5), down = chrome (h - h / 5 - h / 6), tenth = w / 10 * h / 6 / 10;
+            EXPECT_EQ (up > tenth, state == 0) << "up " << up << ", down " << down;
+            EXPECT_EQ (down > tenth, state == 2) << "up " << up << ", down " << down;
+        }
+}
+
+//==============================================================================
+// The patch-level caption and the scale beside the fader, in each interface language.
+namespace
+{
+class PatchLevelScale : public ::testing::TestWithParam<LanguageType>
+{
+protected:
+    void SetUp() override
+    {
+        KelpieApplication::installDefaultLook();
+        LanguageManager::GetInstancePtr()->setType (GetParam());
+    }
+
+    void TearDown() override { LanguageManager::GetInstancePtr()->setType (LanguageEnglish); }
+};
+} // namespace
+
+TEST_P (PatchLevelScale, CaptionAndEveryMarkReadWhole)
+{
+    ConnectedEditor connected (sim::ModelCode::K1);
+    ASSERT_TRUE (connected.waitForConnection());
+    auto* editor = dynamic_cast<KLineEditor*> (connected.window().getMainComponent());
+    ASSERT_NE (editor, nullptr);
+    ASSERT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (976, 440));
+    constexpr int k = 2; // read at twice the editor's size
+
+    // The caption's ink on the editor.
+    auto& caption = *editor->patchLevelLabel;
+    const auto captionPicture = caption.createComponentSnapshot (caption.getLocalBounds(), true, (float) k);
+    const auto captionInk = inkBounds (captionPicture, {}).translated (caption.getX() * k, caption.getY() * k);
+    ASSERT_FALSE (captionInk.isEmpty()) << "no caption";
+
+    // The scale: the background's light marks between the panel's left edge and the fader, below
+    // the top of the panel, one band of rows each.
+    auto& background = *editor->backgroundImage;
+    const auto scale = background.createComponentSnapshot (background.getLocalBounds(), true, (float) k);
+    const auto column = juce::Rectangle<int>::leftTopRightBottom (806, 66, editor->patchLevelFader->getX(), 430) * k;
+    std::vector<juce::Rectangle<int>> marks;
+    int blank = 99;
+    for (int y = column.getY(); y < column.getBottom(); ++y)
+    {
+        const auto row = inkBounds (scale, { column.getX(), y, column.getWidth(), 1 }, 0.44f);
+        if (row.isEmpty())
+        {
+            ++blank;
+            continue;
+        }
+        if (blank >= 4 || marks.empty())
+            marks.push_back (row);
+        else
+            marks.back() = marks.back().getUnion (row);
+        blank = 0;
+    }
+
+    // Three words, top to bottom, with dashes between.
+    const char* const words[] { "12dB", "0", "-12dB" };
+    int read = 0, dashesSinceWord = 0;
+    for (const auto& mark : marks)
+    {
+        if (mark.getHeight() <= 3 * k)
+        {
+            ++dashesSinceWord;
+            continue;
+        }
+        ASSERT_LT (read, 3) << "more than three words on the scale";
+        juce::String best;
+        double bestMatch = 0.0;
+        for (const char* word : words)
+            if (const auto match = wordMatch (scale, mark.expanded (1), word, 0.44f); match > bestMatch)
+                best = word, bestMatch = match;
+        EXPECT_EQ (best, words[read]) << "mark at " << mark.getY() / k << " (" << bestMatch << ")";
+        EXPECT_GT (bestMatch, 0.45);
+        if (read > 0)
+            EXPECT_GE (dashesSinceWord, 1) << "no dash above " << words[read];
+        ++read;
+        dashesSinceWord = 0;
+    }
+    EXPECT_EQ (read, 3);
+
+    // Nothing lies over a mark: neither the caption's ink nor any control.
+    for (const auto& mark : marks)
+    {
+        EXPECT_FALSE (mark.expanded (k).intersects (captionInk)) << "the caption covers the mark at " << mark.getY() / k;
+        for (auto* child : editor->getChildren())
+            if (child->isVisible() && child != &background && child != editor->emptyLabel.get())
+                EXPECT_FALSE ((child->getBounds() * k).intersects (mark))
+                    << typeid (*child).name() << " at " << child->getBounds().toString() << " lies over the mark at "
+                    << mark.getY() / k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Languages, PatchLevelScale,
+                          ::testing::Values (LanguageEnglish, LanguageSimplifiedChinese, LanguageTraditionalChinese));

@@ -1,0 +1,146 @@
+#include "PictureReading.h"
+
+#include "ui/EmbeddedFonts.h"
+
+#include <cmath>
+#include <map>
+
+namespace dravon::test
+{
+namespace
+{
+juce::Rectangle<int> within (const juce::Image& picture, juce::Rectangle<int> area)
+{
+    return area.isEmpty() ? picture.getBounds() : area.getIntersection (picture.getBounds());
+}
+
+bool hueIn (float degrees, float from, float to)
+{
+    return from <= to ? (degrees >= from && degrees < to) : (degrees >= from || degrees < to);
+}
+
+// The ink mask of `area` as rows of flags.
+std::vector<std::vector<bool>> inkMask (const juce::Image& picture, juce::Rectangle<int> area, float threshold)
+{
+    std::vector<std::vector<bool>> mask ((size_t) area.getHeight(), std::vector<bool> ((size_t) area.getWidth()));
+    const juce::Image::BitmapData data (picture, juce::Image::BitmapData::readOnly);
+    for (int y = 0; y < area.getHeight(); ++y)
+        for (int x = 0; x < area.getWidth(); ++x)
+            mask[(size_t) y][(size_t) x] = isLightInk (data.getPixelColour (area.getX() + x, area.getY() + y), threshold);
+    return mask;
+}
+} // namespace
+
+juce::Colour dominantColour (const juce::Image& picture, juce::Rectangle<int> area)
+{
+    area = within (picture, area);
+    struct Bucket
+    {
+        int count = 0;
+        double r = 0, g = 0, b = 0;
+    };
+    std::map<int, Bucket> buckets;
+    const juce::Image::BitmapData data (picture, juce::Image::BitmapData::readOnly);
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            const auto c = data.getPixelColour (x, y);
+            if (c.getAlpha() < 128 || c.getBrightness() < 0.35f)
+                continue;
+            const int key = (c.getRed() >> 4) << 8 | (c.getGreen() >> 4) << 4 | (c.getBlue() >> 4);
+            auto& bucket = buckets[key];
+            ++bucket.count;
+            bucket.r += c.getRed();
+            bucket.g += c.getGreen();
+            bucket.b += c.getBlue();
+        }
+
+    const Bucket* best = nullptr;
+    for (const auto& [key, bucket] : buckets)
+        if (best == nullptr || bucket.count > best->count)
+            best = &bucket;
+    if (best == nullptr)
+        return juce::Colours::transparentBlack;
+    return juce::Colour ((juce::uint8) std::lround (best->r / best->count), (juce::uint8) std::lround (best->g / best->count),
+                         (juce::uint8) std::lround (best->b / best->count));
+}
+
+bool colourIs (juce::Colour colour, const juce::String& word)
+{
+    const float hue = colour.getHue() * 360.0f, s = colour.getSaturation(), v = colour.getBrightness();
+    const bool strong = s >= 0.55f && v >= 0.5f;
+    const bool light = s >= 0.15f && s < 0.6f && v >= 0.85f;
+
+    if (word == "white")        return s < 0.12f && v >= 0.85f;
+    if (word == "grey")         return s < 0.12f && v >= 0.35f && v < 0.85f;
+    if (word == "red")          return strong && hueIn (hue, 345.0f, 15.0f);
+    if (word == "orange")       return strong && hueIn (hue, 15.0f, 42.0f);
+    if (word == "yellow")       return strong && hueIn (hue, 42.0f, 66.0f);
+    if (word == "yellow-green") return strong && hueIn (hue, 66.0f, 95.0f);
+    if (word == "green")        return strong && hueIn (hue, 95.0f, 160.0f);
+    if (word == "cyan")         return s >= 0.3f && v >= 0.5f && hueIn (hue, 170.0f, 200.0f);
+    if (word == "light cyan")   return light && hueIn (hue, 170.0f, 200.0f);
+    if (word == "blue")         return strong && hueIn (hue, 200.0f, 250.0f);
+    if (word == "purple" || word == "violet") return strong && hueIn (hue, 250.0f, 300.0f);
+    if (word == "light pink")   return light && hueIn (hue, 320.0f, 15.0f);
+    return false;
+}
+
+bool isLightInk (juce::Colour pixel, float threshold)
+{
+    return pixel.getAlpha() >= 128 && pixel.getBrightness() >= threshold;
+}
+
+juce::Rectangle<int> inkBounds (const juce::Image& picture, juce::Rectangle<int> area, float threshold)
+{
+    area = within (picture, area);
+    int left = area.getRight(), top = area.getBottom(), right = area.getX() - 1, bottom = area.getY() - 1;
+    const juce::Image::BitmapData data (picture, juce::Image::BitmapData::readOnly);
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (isLightInk (data.getPixelColour (x, y), threshold))
+            {
+                left = std::min (left, x);
+                right = std::max (right, x);
+                top = std::min (top, y);
+                bottom = std::max (bottom, y);
+            }
+    return right < left ? juce::Rectangle<int>() : juce::Rectangle<int>::leftTopRightBottom (left, top, right + 1, bottom + 1);
+}
+
+double wordMatch (const juce::Image& picture, juce::Rectangle<int> area, const juce::String& word, float threshold)
+{
+    const auto ink = inkBounds (picture, area, threshold);
+    if (ink.isEmpty())
+        return 0.0;
+
+    // The word, large, cut to its own ink and scaled into the ink's bounds.
+    const juce::Font font (EmbeddedFonts::latinBold());
+    const auto big = font.withHeight (120.0f);
+    juce::Image drawn (juce::Image::ARGB, juce::jmax (1, big.getStringWidth (word) + 40), 180, true);
+    {
+        juce::Graphics g (drawn);
+        g.setColour (juce::Colours::white);
+        g.setFont (big);
+        g.drawText (word, drawn.getBounds(), juce::Justification::centred, false);
+    }
+    const auto wordInk = inkBounds (drawn, drawn.getBounds(), 0.5f);
+    if (wordInk.isEmpty())
+        return 0.0;
+    const double proportions = ((double) wordInk.getWidth() / wordInk.getHeight()) / ((double) ink.getWidth() / ink.getHeight());
+    if (proportions > 4.0 / 3.0 || proportions < 3.0 / 4.0)
+        return 0.0;
+
+    const auto scaled = drawn.getClippedImage (wordInk).rescaled (ink.getWidth(), ink.getHeight(), juce::Graphics::highResamplingQuality);
+    const auto a = inkMask (picture, ink, threshold);
+    const auto b = inkMask (scaled, scaled.getBounds(), 0.5f);
+    int both = 0, either = 0;
+    for (size_t y = 0; y < a.size(); ++y)
+        for (size_t x = 0; x < a[y].size(); ++x)
+        {
+            both += a[y][x] && b[y][x] ? 1 : 0;
+            either += a[y][x] || b[y][x] ? 1 : 0;
+        }
+    return either > 0 ? (double) both / either : 0.0;
+}
+} // namespace dravon::test
