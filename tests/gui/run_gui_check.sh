@@ -55,6 +55,10 @@
 #   drum_style_menu
 #              DRAVON_SIMULATE=R9: the drum style menu and its REGGAE and ELEC submenus draw every
 #              text whole, clear of the menu's edge and of the submenu arrow
+#   settings_dialogs, settings_dialogs_zh_CN, settings_dialogs_zh_TW
+#              DRAVON_SIMULATE=R9 in English and Chinese: the settings panel's routing diagram, the
+#              MIDI controller list's headings, the import dialog's sizes and dates, the warning
+#              box of a refused file (tests/gui/settings_dialogs_check.sh)
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
 
@@ -68,6 +72,7 @@ for tool in Xvfb xdotool import convert; do
 done
 
 source "$(dirname "$0")/../support/private-xvfb.sh"
+source "$(dirname "$0")/settings_dialogs_check.sh"
 workdir=$(mktemp -d)
 xvfb_pid=""
 editor_pid=""
@@ -84,6 +89,9 @@ display=$private_display
 # Own home, so the program's local files never touch the user's.
 export HOME="$workdir/home"
 mkdir -p "$HOME"
+case "$case_name" in
+    settings_dialogs*) settings_dialogs_files "$HOME" ;;
+esac
 
 if [ "$case_name" = gtest ]; then
     DISPLAY="$display" "$editor" --gtest_filter='WindowTest.*'
@@ -108,7 +116,7 @@ case "$case_name" in
     k5_tuner_copy_drag) env_vars+=(DRAVON_SIMULATE=K5 DRAVON_SIMULATE_LOG="$workdir/traffic.log") ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
-    r9_panels_zh_*|export_chooser_zh_*|drum_style_menu) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    r9_panels_zh_*|export_chooser_zh_*|drum_style_menu|settings_dialogs*) env_vars+=(DRAVON_SIMULATE=R9) ;;
 esac
 case "$case_name" in
     *_zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
@@ -644,7 +652,7 @@ echo "window $window geometry $size"
 
 # These checks start from the connected editor.
 case "$case_name" in
-    *_zh_CN|*_zh_TW|drum_style_menu) await_editor "$case_name-editor" || exit 1 ;;
+    *_zh_CN|*_zh_TW|drum_style_menu|settings_dialogs) await_editor "$case_name-editor" || exit 1 ;;
 esac
 
 case "$case_name" in
@@ -914,6 +922,15 @@ case "$case_name" in
         sleep 0.3
         DISPLAY="$display" xdotool mousemove --window "$window" 598 279 click 1
         await_dialog_titled export-chooser-zh_CN "导出预设数据。" 1 || exit 1
+        ;;
+    settings_dialogs|settings_dialogs_zh_CN|settings_dialogs_zh_TW)
+        case "$case_name" in
+            *_zh_CN) title="导入预设数据。" ;;
+            *_zh_TW) title="匯入預設資料。" ;;
+            *) title="Import the Preset data." ;;
+        esac
+        gui_check_settings_dialogs "$title"
+        exit $?
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;
 esac

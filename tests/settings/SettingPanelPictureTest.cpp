@@ -1,11 +1,13 @@
 // Every settings panel and the MIDI controller list drawn at their editor's size, in English and
-// simplified Chinese. The pictures are kept in <build>/artefacts for review; the checks look at
+// both Chinese languages. The pictures are kept in <build>/artefacts for review; the checks look at
 // what must be there: the veil, the grey frame, and words that change with the language.
 
 #include "ui/LanguageManager.h"
 #include "panels/settings/ZavMidiSettingPanel.h"
 #include "panels/settings/ZavSettingPanels.h"
+#include "support/Artefacts.h"
 #include "support/MessagePump.h"
+#include "SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -38,24 +40,6 @@ const PanelPicture pictures[] {
     { "settings-K5", maker<ZavSettingPanelK5>(), 976, 440, { 112, 300 } },
 };
 
-juce::Image draw (juce::Component& c)
-{
-    juce::Image image (juce::Image::ARGB, c.getWidth(), c.getHeight(), true, juce::SoftwareImageType());
-    juce::Graphics g (image);
-    c.paintEntireComponent (g, true);
-    return image;
-}
-
-void keep (const juce::Image& image, const juce::String& name)
-{
-    const auto folder = juce::File (DRAVON_BINARY_DIR).getChildFile ("artefacts");
-    folder.createDirectory();
-    const auto file = folder.getChildFile (name + ".png");
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    juce::PNGImageFormat().writeImageToStream (image, out);
-}
-
 int differingPixels (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
 {
     int n = 0;
@@ -64,30 +48,19 @@ int differingPixels (const juce::Image& a, const juce::Image& b, juce::Rectangle
             n += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
     return n;
 }
-
-void setLanguage (LanguageType type)
-{
-    LanguageManager::GetInstancePtr()->setType (type);
-    LanguageManager::GetInstancePtr()->updateCurrentLanguage();
-}
 } // namespace
 
-TEST (SettingPanelPictures, EveryPanelInTwoLanguages)
+TEST (SettingPanelPictures, EveryPanelInThreeLanguages)
 {
+    const std::pair<LanguageType, const char*> chineseLanguages[] { { LanguageSimplifiedChinese, "-zh_CN" },
+                                                                    { LanguageTraditionalChinese, "-zh_TW" } };
     for (const auto& picture : pictures)
     {
-        setLanguage (LanguageEnglish);
+        switchLanguage (LanguageEnglish);
         auto english = picture.make();
         english->setSize (picture.width, picture.height);
-        const auto inEnglish = draw (*english);
-        keep (inEnglish, picture.name);
-
-        setLanguage (LanguageSimplifiedChinese);
-        auto chinese = picture.make();
-        chinese->setSize (picture.width, picture.height);
-        const auto inChinese = draw (*chinese);
-        keep (inChinese, juce::String (picture.name) + "-zh_CN");
-        setLanguage (LanguageEnglish);
+        const auto inEnglish = paintedPicture (*english);
+        keepArtefact (inEnglish, picture.name);
 
         EXPECT_EQ (inEnglish.getPixelAt (2, 2).getAlpha(), 0x70) << picture.name << ": the veil";
         EXPECT_EQ (inEnglish.getPixelAt (picture.frameOnly.x, picture.frameOnly.y), juce::Colour (0xFF757575))
@@ -95,20 +68,46 @@ TEST (SettingPanelPictures, EveryPanelInTwoLanguages)
 
         auto& panel = dynamic_cast<ZavSystemSettingPanel&> (*english);
         const auto title = panel.getChild (dravon::settings::Child::titleLabel)->getBounds();
-        EXPECT_GT (differingPixels (inEnglish, inChinese, title), 20) << picture.name << ": the title follows the language";
         const auto ok = panel.getChild (dravon::settings::Child::okButton)->getBounds();
-        EXPECT_GT (differingPixels (inEnglish, inChinese, ok), 20) << picture.name << ": so do the button pictures";
+        const auto diagram = panel.getSettingImage().getBounds();
+
+        for (const auto& [language, suffix] : chineseLanguages)
+        {
+            const auto name = juce::String (picture.name) + suffix;
+            switchLanguage (language);
+            auto chinese = picture.make();
+            chinese->setSize (picture.width, picture.height);
+            const auto inChinese = paintedPicture (*chinese);
+            keepArtefact (inChinese, name);
+            switchLanguage (LanguageEnglish);
+
+            EXPECT_GT (differingPixels (inEnglish, inChinese, title), 20) << name << ": the title follows the language";
+            EXPECT_GT (differingPixels (inEnglish, inChinese, ok), 20) << name << ": so do the button pictures";
+            EXPECT_GT (differingPixels (inEnglish, inChinese, diagram), 20) << name << ": and the routing diagram";
+        }
+
+        // The routing diagram is white line art on the frame's grey, which shows through it.
+        int frameGrey = 0, white = 0;
+        for (int y = diagram.getY(); y < diagram.getBottom(); ++y)
+            for (int x = diagram.getX(); x < diagram.getRight(); ++x)
+            {
+                const auto c = inEnglish.getPixelAt (x, y);
+                frameGrey += c == juce::Colour (0xFF757575) ? 1 : 0;
+                white += c == juce::Colours::white ? 1 : 0;
+            }
+        EXPECT_GT (frameGrey, diagram.getWidth() * diagram.getHeight() / 2) << picture.name << ": the diagram hides the frame";
+        EXPECT_GT (white, 500) << picture.name << ": the diagram draws no white lines";
     }
 }
 
 TEST (SettingPanelPictures, MidiControllerList)
 {
-    setLanguage (LanguageEnglish);
+    switchLanguage (LanguageEnglish);
     ZavMidiSettingPanel list;
     list.setSize (976, 794);
     list.getCellRoot()->resized(); // the stacking that follows 1 ms after opening
-    const auto image = draw (list);
-    keep (image, "midi-controller-list");
+    const auto image = paintedPicture (list);
+    keepArtefact (image, "midi-controller-list");
 
     EXPECT_EQ (image.getPixelAt (2, 2).getAlpha(), 0x70);
     const auto frame = list.getFrame().getBounds();

@@ -39,6 +39,13 @@ inline const SettingsModel settingsModels[] {
 
 inline std::string modelName (const ::testing::TestParamInfo<SettingsModel>& info) { return info.param.name; }
 
+// Switches the interface language with its table installed, and refreshes what follows it.
+inline void switchLanguage (LanguageType type)
+{
+    LanguageManager::GetInstancePtr()->setType (type);
+    LanguageManager::GetInstancePtr()->updateCurrentLanguage();
+}
+
 // The device settings the amp starts with in these tests: every edited byte away from the
 // factory values, so a control that shows the wrong byte is seen.
 constexpr int ampRecording = 30, ampPlayback = 70, ampRouting = 0x11, ampDryWet = 80, ampCabSim = 1, ampSticky = 1;
@@ -50,11 +57,7 @@ protected:
     void SetUp() override { connect (true); }
 
     // English with its table installed, as the application starts in it.
-    static void useEnglish()
-    {
-        LanguageManager::GetInstancePtr()->setType (LanguageEnglish);
-        LanguageManager::GetInstancePtr()->updateCurrentLanguage();
-    }
+    static void useEnglish() { switchLanguage (LanguageEnglish); }
 
     void connect (bool waitForAll, sim::SimOptions options = {})
     {

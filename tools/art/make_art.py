@@ -183,46 +183,6 @@ def record_toggle(lit_right):
     return draw
 
 
-def midi_title(w, h, _state, texts):
-    """Header of the MIDI controller list: four columns split at x 156, 400 and 635, as the rows."""
-    def paint(d, f):
-        d.rounded_rectangle((0, 0, w * f, (h + 12) * f), radius=12 * f, fill=(102, 102, 102, 255))
-    image = supersampled(w, h, paint)
-    d = ImageDraw.Draw(image)
-    columns = [0, 156, 400, 635, w]
-    for x in columns[1:-1]:
-        d.line((x, 0, x, h), fill=(153, 153, 153, 255), width=1)
-    for (x0, x1), text in zip(zip(columns, columns[1:]), texts):
-        centred_text(d, (x0 + 10, 8, x1 - 10, h - 8), text, WHITE)
-    return image
-
-
-midi_title.text_key = ("ID", "NAME", "MIDI CC", "RANGE")
-
-
-def routing_picture(w, h, _state, texts):
-    image, d = canvas(w, h, SLATE)
-    rows = len(texts)
-    row_h = h // rows
-    for i, text in enumerate(texts):
-        y0 = i * row_h
-        d.rounded_rectangle((4, y0 + 4, w - 4, y0 + row_h - 4), radius=10, outline=(0x5A, 0x64, 0x6A, 255), width=2)
-        centred_text(d, (14, y0 + 10, 200, y0 + row_h - 10), text, MINT_LIGHT)
-        # guitar -> chain -> out / usb, drawn as boxes and arrows
-        boxes = [(230, "IN"), (370, "FX"), (510, "OUT")]
-        for x, label in boxes:
-            d.rounded_rectangle((x, y0 + 22, x + 100, y0 + row_h - 22), radius=8, outline=WHITE, width=2)
-            centred_text(d, (x + 8, y0 + 26, x + 92, y0 + row_h - 26), label, WHITE)
-        for x in (330, 470):
-            cy = y0 + row_h // 2
-            d.line((x + 4, cy, x + 36, cy), fill=MINT, width=3)
-            d.polygon([(x + 36, cy - 6), (x + 40, cy), (x + 36, cy + 6)], fill=MINT)
-    return image
-
-
-routing_picture.text_key = ("Normal", "Reamp", "Dry Out", "Loopback")
-
-
 def chain_line(w, h, _state):
     def paint(d, f):
         cy = h * f // 2
@@ -284,8 +244,6 @@ SHELL = [
     ("UI_Drum_Button_Tap", (100, 40), pill_button("TAP", radius_ratio=0.3), "language_states"),
     ("UI_Loop_Toggle_NormalRecord", (460, 40), record_toggle(False), "language"),
     ("UI_Loop_Toggle_AutoRecord", (460, 40), record_toggle(True), "language"),
-    ("UI_MIDI_Image_Title", (934, 44), midi_title, "language"),
-    ("Setting_Image2_1", (648, 354), routing_picture, "language"),
     ("bluetooth_reset", (170, 80), box_button("Reset"), "language_states_lower"),
     ("bluetooth_save", (170, 80), box_button("Save"), "language_states_lower"),
 ]
