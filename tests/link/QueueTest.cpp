@@ -199,6 +199,76 @@ TEST_F (LinkTest, MatcherResultDecidesWhatHappens)
     }
 }
 
+namespace
+{
+// What another thread does between the send thread's choice of its head and the send.
+struct InterleavingCase
+{
+    const char* name;
+    std::function<void (juce::ZAV_MIDI_IO&)> queue;
+    Bytes chosenHead;   // the head whose choice is interrupted ...
+    int choice;         // ... the how-manieth time it is chosen
+    std::function<void (juce::ZAV_MIDI_IO&, FakeDevice&, dravon::VirtualCable&)> meanwhile;
+    std::vector<Bytes> expected;   // what the device receives first
+};
+
+int neverAccept (const juce::MidiMessage&, juce::ZAV_MIDI_IO::SendData*) { return -1; }
+} // namespace
+
+TEST_F (LinkTest, TheSendThreadSendsAndWaitsForTheHeadItChose)
+{
+    const Bytes change { 0xB0, 7, 0x10 };
+    const std::vector<InterleavingCase> cases {
+        { "a late reply takes the request about to be resent: the change behind it goes out once",
+          [&] (auto& l)
+          {
+              l.addOutputMessageFromData (request.data(), (int) request.size(), acceptReply, {}, false, 20);
+              l.addControllerEvent (7, 0x10);
+              l.addProgramChange (sentinel[1]);
+          },
+          request, 2,
+          [] (auto&, FakeDevice& device, dravon::VirtualCable& cable)
+          {
+              device.send (reply);
+              ASSERT_TRUE (cable.waitUntilDelivered());
+          },
+          { request, change, sentinel } },
+        { "the queue is replaced before a change goes out: the request in its place waits for its reply",
+          [] (auto& l) { l.addControllerEvent (7, 0x10); },
+          change, 1,
+          [] (juce::ZAV_MIDI_IO& l, FakeDevice&, dravon::VirtualCable&)
+          {
+              l.removeAllMsgInList();
+              l.addOutputMessageFromData (request.data(), (int) request.size(), neverAccept, {}, false, 20);
+              l.addProgramChange (sentinel[1]);
+          },
+          { request, request } },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        auto& device = plug ("ZAV QTA-J7", "ZAV QTA-J7");
+        makeLink();
+        connect (device);
+
+        int timesChosen = 0;
+        link->onHeadChosen = [&] (const juce::MidiMessage& head)
+        {
+            if (bytesOf (head) == c.chosenHead && ++timesChosen == c.choice)
+                c.meanwhile (*link, device, *cable);
+        };
+        c.queue (*link);
+
+        ASSERT_TRUE (device.waitForCount (c.expected.size()));
+        const auto received = device.receivedMessages();
+        EXPECT_EQ (std::vector<Bytes> (received.begin(), received.begin() + (long) c.expected.size()), c.expected);
+
+        link.reset();
+        devices.clear();
+    }
+}
+
 TEST_F (LinkTest, IncomingMessageWithEmptyQueueGoesToListenersWithNullSource)
 {
     auto& device = plug ("ZAV QTA-J7", "ZAV QTA-J7");

@@ -186,6 +186,11 @@ public:
     /** Listeners of incoming MIDI and announcements. */
     ListenerManager<Listener> listeners;
 
+    /** Test seam: called on the send thread each time it has chosen the head it sends next, with
+        a copy of that head's message, before the send and outside the queue lock. Set it before
+        anything is queued. */
+    std::function<void (const MidiMessage& head)> onHeadChosen;
+
     const _TimerDelayParams& getTimerDelay() const noexcept { return timerDelay; }
     ZavLibUSBManager* getUSBManager() const noexcept { return usbManager; }
 
@@ -201,9 +206,21 @@ public:
     std::unique_ptr<dravon::MidiOutputPort> midiOutput;
 
 private:
-    void sendMessageInListNow();
+    // The head the send thread sends next, with what it decides for it: both taken under the queue
+    // lock at the same moment, so they belong to one entry.
+    struct ChosenHead
+    {
+        uint64 serial = 0;          // 0: nothing to send
+        bool expectsReply = false;
+        int wait = 1;               // ms to wait after sending it
+        MidiMessage message;        // a copy, only for onHeadChosen
+    };
+
+    ChosenHead chooseHead();
+    // Sends the head if it is still the chosen entry; false when it is gone (the thread chooses
+    // again) or dropped because nobody wants its resend.
+    bool sendMessageInListNow (uint64 chosenSerial);
     void mergeControlChangesAtHead();
-    uint64 sendMessageInListNowReturningHead();
     std::unique_ptr<SendData> takeHeadIfStill (uint64 serial);
     void removeHeadIfStill (uint64 serial);
     void deleteOutput();
