@@ -351,28 +351,57 @@ TEST_F (LinkTest, DisconnectingTheOutputEmptiesTheQueueAndAnnounces)
     EXPECT_EQ (changes.get(), (std::vector<std::pair<int, int>> { { 0, 0 }, { 0, 1 }, { 0, 1 } }));
 }
 
-TEST_F (LinkTest, ShutDownSendsWhatWaitsUnsentOnceWithoutWaitingForReplies)
+TEST_F (LinkTest, ShutDownSendsOnlyWhatWasQueuedAfterItBeganOnceWithoutWaitingForReplies)
 {
     auto& device = plug ("ZAV QTA-J7", "ZAV QTA-J7");
     makeLink();
     connect (device);
 
-    // A request that is never answered holds the head; behind it wait changes and a write.
+    // A request that is never answered holds the head; behind it wait a change and a write.
+    const Bytes write { 0xF0, 0x43, 0x58, 0x70, 0x6F, 0x01, 0x00, 0x02, 0x0C, 0x01, 0x00, 0x00, 0x00, 0x00, 0xF7 };
     link->addOutputMessageFromData (request.data(), (int) request.size(), acceptReply, {}, false, 60000);
     ASSERT_TRUE (device.waitForCount (1));
     link->addControllerEvent (7, 0x10);
-    link->addControllerEvent (7, 0x20);
-    link->addProgramChange (sentinel[1]);
-    const Bytes write { 0xF0, 0x43, 0x58, 0x70, 0x6F, 0x01, 0x00, 0x02, 0x0C, 0x01, 0x00, 0x00, 0x00, 0x00, 0xF7 };
     link->addOutputMessageFromData (write.data(), (int) write.size(), acceptReply, {}, false, 60000);
+
+    // The quit begins: what waits is dropped.
+    link->beginShutDown();
+    EXPECT_EQ (link->getNumQueuedMessages(), 0);
+
+    // What the closing screens queue now waits for the end; a message from the amp meanwhile is
+    // neither taken for a reply nor handed on.
+    link->addControllerEvent (8, 0x10);
+    link->addControllerEvent (8, 0x20);
+    link->addOutputMessageFromData (write.data(), (int) write.size(), acceptReply, {}, false, 10);
+    link->addProgramChange (sentinel[1]);
+    device.send (reply);
+    ASSERT_TRUE (cable->waitUntilDelivered());
+    EXPECT_TRUE (recorder.received().empty());
+    EXPECT_EQ (link->getNumQueuedMessages(), 4);
+
+    // Then it goes out once each, merged as usual, the write without waiting for its reply.
+    link->stopInput();
+    link->sendUnsentMessagesAndClear();
+    EXPECT_EQ (link->getNumQueuedMessages(), 0);
+    ASSERT_TRUE (device.waitForCount (4));
+    EXPECT_EQ (device.receivedMessages(), (std::vector<Bytes> { request, { 0xB0, 8, 0x20 }, write, sentinel }));
+}
+
+TEST_F (LinkTest, ShutDownWithoutABeginningSendsNothing)
+{
+    auto& device = plug ("ZAV QTA-J7", "ZAV QTA-J7");
+    makeLink();
+    connect (device);
+
+    link->addOutputMessageFromData (request.data(), (int) request.size(), acceptReply, {}, false, 60000);
+    ASSERT_TRUE (device.waitForCount (1));
+    link->addControllerEvent (7, 0x10);
+    link->addProgramChange (sentinel[1]);
 
     link->stopInput();
     link->sendUnsentMessagesAndClear();
     EXPECT_EQ (link->getNumQueuedMessages(), 0);
-
-    // The request already went out and is not sent again; the rest goes out once, merged as usual.
-    ASSERT_TRUE (device.waitForCount (4));
-    EXPECT_EQ (device.receivedMessages(), (std::vector<Bytes> { request, { 0xB0, 7, 0x20 }, sentinel, write }));
+    EXPECT_EQ (device.receivedMessages(), (std::vector<Bytes> { request }));
 }
 
 TEST_F (LinkTest, LinkListenerRemovingItselfDuringDeliverySkipsNoOther)

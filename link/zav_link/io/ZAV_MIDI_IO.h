@@ -133,10 +133,14 @@ public:
     void removeAllMsgInList();
     int getNumQueuedMessages() const;
 
-    /** Shut-down: every queued message that has not gone out yet is sent once, in order and a few
-        milliseconds apart, without waiting for any reply; then the queue is empty. A message that
-        was sent already (a request still waiting for its answer) is not sent again. Returns at
-        once when the output is closed, and never waits for the device. */
+    /** Quitting begins: everything queued so far is discarded, nothing more goes out and no
+        incoming message is matched or handed on. What is queued from now on (the closing screens'
+        last writes) waits for sendUnsentMessagesAndClear(). */
+    void beginShutDown();
+    /** The end of the quit: what was queued since beginShutDown() is sent once, in order and a few
+        milliseconds apart, without waiting for any reply; then the queue is empty. Without an
+        earlier beginShutDown() the quit begins here and nothing is sent. Never waits for the
+        device. */
     void sendUnsentMessagesAndClear();
 
     // Holds the queue for its lifetime: the entries added meanwhile go out in the order added,
@@ -245,6 +249,7 @@ private:
     mutable CriticalSection msgListLock;   // the queue and its entries
     Array<SendData*> msgList;
     uint64 nextSerial = 1;
+    std::atomic<bool> shuttingDown { false };
 
     // Held while the send thread uses the output port and while the port is replaced or closed,
     // so a port is never deleted under a send. Taken after msgListLock, never before it.

@@ -117,10 +117,24 @@ void ZAV_MIDI_IO::removeAllMsgInList()
     msgList.clear();
 }
 
+void ZAV_MIDI_IO::beginShutDown()
+{
+    {
+        const ScopedLock sl (msgListLock);
+        shuttingDown = true;
+        // Reads nobody will see, the rest of a transfer, writes the amp can no longer acknowledge.
+        removeAllMsgInList();
+    }
+    sendThread->sendEvent.signal();   // ends the wait for a discarded head at once
+}
+
 void ZAV_MIDI_IO::sendUnsentMessagesAndClear()
 {
     // The pace of control changes: the device takes the last frames as it takes any others.
     constexpr int paceMs = 5;
+
+    if (! shuttingDown)
+        beginShutDown();
 
     const ScopedLock sl (msgListLock);
     bool first = true;
@@ -128,7 +142,7 @@ void ZAV_MIDI_IO::sendUnsentMessagesAndClear()
     {
         mergeControlChangesAtHead();
         std::unique_ptr<SendData> head (msgList.removeAndReturn (0));
-        if (head == nullptr || head->timesSent > 0 || ! isOutputOpen())
+        if (head == nullptr || ! isOutputOpen())
             continue;
 
         if (! first)
@@ -175,7 +189,7 @@ ZAV_MIDI_IO::ChosenHead ZAV_MIDI_IO::chooseHead()
     const ScopedLock sl (msgListLock);
 
     ChosenHead chosen;
-    if (msgList.isEmpty() || msgList.getFirst() == nullptr)
+    if (shuttingDown || msgList.isEmpty() || msgList.getFirst() == nullptr)
         return chosen;
 
     if (isOutputOpen())
@@ -195,7 +209,7 @@ bool ZAV_MIDI_IO::sendMessageInListNow (uint64 chosenSerial)
     const ScopedLock sl (msgListLock);
 
     auto* head = msgList.isEmpty() ? nullptr : msgList.getFirst();
-    if (head == nullptr || head->serial != chosenSerial)
+    if (shuttingDown || head == nullptr || head->serial != chosenSerial)
         return false;
 
     if (! isOutputOpen())
@@ -272,6 +286,11 @@ void ZAV_MIDI_IO::SendThread::run()
 //==============================================================================
 void ZAV_MIDI_IO::handleIncomingMidiMessage (MidiInput* source, const MidiMessage& message)
 {
+    // Quitting: the queue holds only the closing screens' last writes, which wait for no reply,
+    // and nothing the amp says now is acted on.
+    if (shuttingDown)
+        return;
+
     std::unique_ptr<SendData> accepted;   // deleted after the lock is released
     bool claimed = false, wakeSender = false;
 
