@@ -140,6 +140,12 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
 
 StandaloneFilterWindow::~StandaloneFilterWindow()
 {
+    // The quit begins: what waits in the link's queue now (reads, the rest of a transfer, writes
+    // the amp would acknowledge to nobody) is dropped. Only what the closing screens queue below
+    // goes out, at the end.
+    if (auto* link = ZAV_MIDI_IO_Manager::sharedMidiIO.get())
+        link->beginShutDown();
+
     // A file dialog still open goes first, unanswered: what it would answer to is deleted below.
     dravon::FileChooserSeam::closeOpenDialogs();
 
@@ -158,7 +164,8 @@ StandaloneFilterWindow::~StandaloneFilterWindow()
 
     // MIDI input stops first, so that no incoming message or reply check reaches an object
     // deleted below. The frames the editor's panels queued as they went (the tuner switches
-    // itself off) then go out to the amp, and nothing is left queued.
+    // itself off) then go out to the amp once each, without waiting for an answer, and nothing
+    // is left queued.
     if (auto* link = ZAV_MIDI_IO_Manager::sharedMidiIO.get())
     {
         link->stopInput();

@@ -53,21 +53,10 @@ bool KFraming::isReply (const uint8_t* data, int size, uint8_t command, uint8_t 
     return data[commandAt()] == command && data[directionAt()] == direction;
 }
 
-bool KFraming::hasHeader (const uint8_t* data, int size) const noexcept
-{
-    if (size < commandAt())
-        return false;
-
-    for (size_t i = 0; i < id.size(); ++i)
-        if (data[1 + i] != id[i])
-            return false;
-
-    return data[commandAt() - 1] == 0x70;
-}
-
 bool KFraming::isNotice (const uint8_t* data, int size) const noexcept
 {
-    return size == noticeLength() && isReply (data, size, cmdNotification, dirData, noticeLength()) && hasHeader (data, size);
+    return data != nullptr && size == noticeLength()
+        && data[commandAt()] == cmdNotification && data[directionAt()] == dirData;
 }
 
 const KFraming& KFraming::first()

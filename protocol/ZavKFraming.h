@@ -34,10 +34,9 @@ struct KFraming
     // framing's positions, at least `minLength` bytes long. The bytes before the command are not
     // tested: the positions alone keep the framings apart (no command byte is 70, 02 or 03).
     bool isReply (const uint8_t* data, int size, uint8_t command, uint8_t direction, int minLength) const noexcept;
-    // F0, this framing's id and 70 before the command.
-    bool hasHeader (const uint8_t* data, int size) const noexcept;
-    // The device's own notice of a changed block: exactly noticeLength() bytes of this framing's
-    // header, 7E 02.
+    // The device's own notice of a changed block: exactly noticeLength() bytes with 7E 02 at this
+    // framing's command and direction positions. Nothing else is tested: the device's notices
+    // need not carry the header of its requests and replies.
     bool isNotice (const uint8_t* data, int size) const noexcept;
 
     static const KFraming& first();

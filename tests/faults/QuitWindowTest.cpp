@@ -1,6 +1,7 @@
 // Quitting with the tuner open: the window's teardown deletes the editor, whose tuner panel
-// switches the amp's tuner off, and that frame reaches the amp before the link closes its ports;
-// also when the amp answers nothing any more, and without waiting for it.
+// switches the amp's tuner off, and that frame reaches the amp once before the link closes its
+// ports; also when the amp answers nothing any more, and without waiting for it. What waited in
+// the queue before the quit is not sent.
 // Quitting with a file dialog open: the window's teardown closes it, so that the framework's
 // shutdown finds no dialog left to delete.
 // Needs an X display: CTest runs *WindowTest* cases under a private Xvfb.
@@ -130,22 +131,34 @@ TEST_P (QuitWindowTest, SwitchesTheAmpsTunerOffBeforeTheLinkCloses)
     EXPECT_EQ (amp->stateSnapshot().tuner[0], 0);
 }
 
-TEST_P (QuitWindowTest, SendsTheTunerOffFrameEvenWhenTheAmpNoLongerAnswers)
+TEST_P (QuitWindowTest, SendsTheTunerOffFrameButNothingThatWaitedWhenTheAmpNoLongerAnswers)
 {
     openTuner();
 
-    // From now on the amp answers nothing; a read waits at the head of the queue for its reply.
+    // From now on the amp answers nothing; a read waits at the head of the queue for its reply,
+    // and behind it a control change, a program change and a block write wait to go out.
     amp->ignoreNext ([] (const Bytes&) { return true; }, 1 << 30);
     amp->clearTraffic();
+    auto& link = *ZAV_MIDI_IO_Manager::sharedMidiIO;
+    const auto neverAnswered = [] (const juce::MidiMessage&, juce::ZAV_MIDI_IO::SendData*) { return -1; };
     const Bytes systemRead { 0xF0, 0x43, 0x58, 0x70, 0x14, 0x00, 0xF7 };
-    ZAV_MIDI_IO_Manager::sharedMidiIO->addOutputMessageFromData (
-        systemRead.data(), (int) systemRead.size(), [] (const juce::MidiMessage&, juce::ZAV_MIDI_IO::SendData*) { return -1; },
-        {}, false, 60000);
+    link.addOutputMessageFromData (systemRead.data(), (int) systemRead.size(), neverAnswered, {}, false, 60000);
     ASSERT_TRUE (pumpUntil ([&] { return received (systemRead) == 1; }, 5000));
 
+    const Bytes change { 0xB0, 0x07, 0x21 }, program { 0xC0, 0x03 };
+    const Bytes loopWrite { 0xF0, 0x43, 0x58, 0x70, 0x18, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF7 };
+    link.addControllerEvent (change[1], change[2]);
+    link.addProgramChange (program[1]);
+    link.addOutputMessageFromData (loopWrite.data(), (int) loopWrite.size(), neverAnswered, {}, false, 1000);
+
     quit();
+    // What the closing tuner panel queued goes out once; what waited before the quit does not,
+    // and what went out already is not sent again.
     EXPECT_EQ (received (inAmpsFraming (tunerWrite (0, 2, 12, 1))), 1);
-    EXPECT_EQ (received (systemRead), 1); // what went out already is not sent again
+    EXPECT_EQ (received (systemRead), 1);
+    EXPECT_EQ (received (change), 0);
+    EXPECT_EQ (received (program), 0);
+    EXPECT_EQ (received (loopWrite), 0);
 }
 
 // One model of each tuner panel: the J7 and R6/R9 panel, and the K line's in both framings.

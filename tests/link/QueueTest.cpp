@@ -199,6 +199,76 @@ TEST_F (LinkTest, MatcherResultDecidesWhatHappens)
     }
 }
 
+namespace
+{
+// What another thread does between the send thread's choice of its head and the send.
+struct InterleavingCase
+{
+    const char* name;
+    std::function<void (juce::ZAV_MIDI_IO&)> queue;
+    Bytes chosenHead;   // the head whose choice is interrupted ...
+    int choice;         // ... the how-manieth time it is chosen
+    std::function<void (juce::ZAV_MIDI_IO&, FakeDevice&, dravon::VirtualCable&)> meanwhile;
+    std::vector<Bytes> expected;   // what the device receives first
+};
+
+int neverAccept (const juce::MidiMessage&, juce::ZAV_MIDI_IO::SendData*) { return -1; }
+} // namespace
+
+TEST_F (LinkTest, TheSendThreadSendsAndWaitsForTheHeadItChose)
+{
+    const Bytes change { 0xB0, 7, 0x10 };
+    const std::vector<InterleavingCase> cases {
+        { "a late reply takes the request about to be resent: the change behind it goes out once",
+          [&] (auto& l)
+          {
+              l.addOutputMessageFromData (request.data(), (int) request.size(), acceptReply, {}, false, 20);
+              l.addControllerEvent (7, 0x10);
+              l.addProgramChange (sentinel[1]);
+          },
+          request, 2,
+          [] (auto&, FakeDevice& device, dravon::VirtualCable& cable)
+          {
+              device.send (reply);
+              ASSERT_TRUE (cable.waitUntilDelivered());
+          },
+          { request, change, sentinel } },
+        { "the queue is replaced before a change goes out: the request in its place waits for its reply",
+          [] (auto& l) { l.addControllerEvent (7, 0x10); },
+          change, 1,
+          [] (juce::ZAV_MIDI_IO& l, FakeDevice&, dravon::VirtualCable&)
+          {
+              l.removeAllMsgInList();
+              l.addOutputMessageFromData (request.data(), (int) request.size(), neverAccept, {}, false, 20);
+              l.addProgramChange (sentinel[1]);
+          },
+          { request, request } },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        auto& device = plug ("ZAV QTA-J7", "ZAV QTA-J7");
+        makeLink();
+        connect (device);
+
+        int timesChosen = 0;
+        link->onHeadChosen = [&] (const juce::MidiMessage& head)
+        {
+            if (bytesOf (head) == c.chosenHead && ++timesChosen == c.choice)
+                c.meanwhile (*link, device, *cable);
+        };
+        c.queue (*link);
+
+        ASSERT_TRUE (device.waitForCount (c.expected.size()));
+        const auto received = device.receivedMessages();
+        EXPECT_EQ (std::vector<Bytes> (received.begin(), received.begin() + (long) c.expected.size()), c.expected);
+
+        link.reset();
+        devices.clear();
+    }
+}
+
 TEST_F (LinkTest, IncomingMessageWithEmptyQueueGoesToListenersWithNullSource)
 {
     auto& device = plug ("ZAV QTA-J7", "ZAV QTA-J7");
@@ -281,28 +351,57 @@ TEST_F (LinkTest, DisconnectingTheOutputEmptiesTheQueueAndAnnounces)
     EXPECT_EQ (changes.get(), (std::vector<std::pair<int, int>> { { 0, 0 }, { 0, 1 }, { 0, 1 } }));
 }
 
-TEST_F (LinkTest, ShutDownSendsWhatWaitsUnsentOnceWithoutWaitingForReplies)
+TEST_F (LinkTest, ShutDownSendsOnlyWhatWasQueuedAfterItBeganOnceWithoutWaitingForReplies)
 {
     auto& device = plug ("ZAV QTA-J7", "ZAV QTA-J7");
     makeLink();
     connect (device);
 
-    // A request that is never answered holds the head; behind it wait changes and a write.
+    // A request that is never answered holds the head; behind it wait a change and a write.
+    const Bytes write { 0xF0, 0x43, 0x58, 0x70, 0x6F, 0x01, 0x00, 0x02, 0x0C, 0x01, 0x00, 0x00, 0x00, 0x00, 0xF7 };
     link->addOutputMessageFromData (request.data(), (int) request.size(), acceptReply, {}, false, 60000);
     ASSERT_TRUE (device.waitForCount (1));
     link->addControllerEvent (7, 0x10);
-    link->addControllerEvent (7, 0x20);
-    link->addProgramChange (sentinel[1]);
-    const Bytes write { 0xF0, 0x43, 0x58, 0x70, 0x6F, 0x01, 0x00, 0x02, 0x0C, 0x01, 0x00, 0x00, 0x00, 0x00, 0xF7 };
     link->addOutputMessageFromData (write.data(), (int) write.size(), acceptReply, {}, false, 60000);
+
+    // The quit begins: what waits is dropped.
+    link->beginShutDown();
+    EXPECT_EQ (link->getNumQueuedMessages(), 0);
+
+    // What the closing screens queue now waits for the end; a message from the amp meanwhile is
+    // neither taken for a reply nor handed on.
+    link->addControllerEvent (8, 0x10);
+    link->addControllerEvent (8, 0x20);
+    link->addOutputMessageFromData (write.data(), (int) write.size(), acceptReply, {}, false, 10);
+    link->addProgramChange (sentinel[1]);
+    device.send (reply);
+    ASSERT_TRUE (cable->waitUntilDelivered());
+    EXPECT_TRUE (recorder.received().empty());
+    EXPECT_EQ (link->getNumQueuedMessages(), 4);
+
+    // Then it goes out once each, merged as usual, the write without waiting for its reply.
+    link->stopInput();
+    link->sendUnsentMessagesAndClear();
+    EXPECT_EQ (link->getNumQueuedMessages(), 0);
+    ASSERT_TRUE (device.waitForCount (4));
+    EXPECT_EQ (device.receivedMessages(), (std::vector<Bytes> { request, { 0xB0, 8, 0x20 }, write, sentinel }));
+}
+
+TEST_F (LinkTest, ShutDownWithoutABeginningSendsNothing)
+{
+    auto& device = plug ("ZAV QTA-J7", "ZAV QTA-J7");
+    makeLink();
+    connect (device);
+
+    link->addOutputMessageFromData (request.data(), (int) request.size(), acceptReply, {}, false, 60000);
+    ASSERT_TRUE (device.waitForCount (1));
+    link->addControllerEvent (7, 0x10);
+    link->addProgramChange (sentinel[1]);
 
     link->stopInput();
     link->sendUnsentMessagesAndClear();
     EXPECT_EQ (link->getNumQueuedMessages(), 0);
-
-    // The request already went out and is not sent again; the rest goes out once, merged as usual.
-    ASSERT_TRUE (device.waitForCount (4));
-    EXPECT_EQ (device.receivedMessages(), (std::vector<Bytes> { request, { 0xB0, 7, 0x20 }, sentinel, write }));
+    EXPECT_EQ (device.receivedMessages(), (std::vector<Bytes> { request }));
 }
 
 TEST_F (LinkTest, LinkListenerRemovingItselfDuringDeliverySkipsNoOther)

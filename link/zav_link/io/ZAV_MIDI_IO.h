@@ -133,10 +133,14 @@ public:
     void removeAllMsgInList();
     int getNumQueuedMessages() const;
 
-    /** Shut-down: every queued message that has not gone out yet is sent once, in order and a few
-        milliseconds apart, without waiting for any reply; then the queue is empty. A message that
-        was sent already (a request still waiting for its answer) is not sent again. Returns at
-        once when the output is closed, and never waits for the device. */
+    /** Quitting begins: everything queued so far is discarded, nothing more goes out and no
+        incoming message is matched or handed on. What is queued from now on (the closing screens'
+        last writes) waits for sendUnsentMessagesAndClear(). */
+    void beginShutDown();
+    /** The end of the quit: what was queued since beginShutDown() is sent once, in order and a few
+        milliseconds apart, without waiting for any reply; then the queue is empty. Without an
+        earlier beginShutDown() the quit begins here and nothing is sent. Never waits for the
+        device. */
     void sendUnsentMessagesAndClear();
 
     // Holds the queue for its lifetime: the entries added meanwhile go out in the order added,
@@ -186,6 +190,11 @@ public:
     /** Listeners of incoming MIDI and announcements. */
     ListenerManager<Listener> listeners;
 
+    /** Test seam: called on the send thread each time it has chosen the head it sends next, with
+        a copy of that head's message, before the send and outside the queue lock. Set it before
+        anything is queued. */
+    std::function<void (const MidiMessage& head)> onHeadChosen;
+
     const _TimerDelayParams& getTimerDelay() const noexcept { return timerDelay; }
     ZavLibUSBManager* getUSBManager() const noexcept { return usbManager; }
 
@@ -201,9 +210,21 @@ public:
     std::unique_ptr<dravon::MidiOutputPort> midiOutput;
 
 private:
-    void sendMessageInListNow();
+    // The head the send thread sends next, with what it decides for it: both taken under the queue
+    // lock at the same moment, so they belong to one entry.
+    struct ChosenHead
+    {
+        uint64 serial = 0;          // 0: nothing to send
+        bool expectsReply = false;
+        int wait = 1;               // ms to wait after sending it
+        MidiMessage message;        // a copy, only for onHeadChosen
+    };
+
+    ChosenHead chooseHead();
+    // Sends the head if it is still the chosen entry; false when it is gone (the thread chooses
+    // again) or dropped because nobody wants its resend.
+    bool sendMessageInListNow (uint64 chosenSerial);
     void mergeControlChangesAtHead();
-    uint64 sendMessageInListNowReturningHead();
     std::unique_ptr<SendData> takeHeadIfStill (uint64 serial);
     void removeHeadIfStill (uint64 serial);
     void deleteOutput();
@@ -228,6 +249,7 @@ private:
     mutable CriticalSection msgListLock;   // the queue and its entries
     Array<SendData*> msgList;
     uint64 nextSerial = 1;
+    std::atomic<bool> shuttingDown { false };
 
     // Held while the send thread uses the output port and while the port is replaced or closed,
     // so a port is never deleted under a send. Taken after msgListLock, never before it.

@@ -117,10 +117,24 @@ void ZAV_MIDI_IO::removeAllMsgInList()
     msgList.clear();
 }
 
+void ZAV_MIDI_IO::beginShutDown()
+{
+    {
+        const ScopedLock sl (msgListLock);
+        shuttingDown = true;
+        // Reads nobody will see, the rest of a transfer, writes the amp can no longer acknowledge.
+        removeAllMsgInList();
+    }
+    sendThread->sendEvent.signal();   // ends the wait for a discarded head at once
+}
+
 void ZAV_MIDI_IO::sendUnsentMessagesAndClear()
 {
     // The pace of control changes: the device takes the last frames as it takes any others.
     constexpr int paceMs = 5;
+
+    if (! shuttingDown)
+        beginShutDown();
 
     const ScopedLock sl (msgListLock);
     bool first = true;
@@ -128,7 +142,7 @@ void ZAV_MIDI_IO::sendUnsentMessagesAndClear()
     {
         mergeControlChangesAtHead();
         std::unique_ptr<SendData> head (msgList.removeAndReturn (0));
-        if (head == nullptr || head->timesSent > 0 || ! isOutputOpen())
+        if (head == nullptr || ! isOutputOpen())
             continue;
 
         if (! first)
@@ -170,43 +184,52 @@ void ZAV_MIDI_IO::mergeControlChangesAtHead()
     }
 }
 
-void ZAV_MIDI_IO::sendMessageInListNow()
-{
-    sendMessageInListNowReturningHead();
-}
-
-uint64 ZAV_MIDI_IO::sendMessageInListNowReturningHead()
+ZAV_MIDI_IO::ChosenHead ZAV_MIDI_IO::chooseHead()
 {
     const ScopedLock sl (msgListLock);
 
-    if (msgList.isEmpty() || msgList.getFirst() == nullptr)
-        return 0;
+    ChosenHead chosen;
+    if (shuttingDown || msgList.isEmpty() || msgList.getFirst() == nullptr)
+        return chosen;
+
+    if (isOutputOpen())
+        mergeControlChangesAtHead();
+
+    const auto* head = msgList.getFirst();
+    chosen.serial = head->serial;
+    chosen.expectsReply = head->expectsReply();
+    chosen.wait = isOutputOpen() ? jmax (0, head->waitTime) : 1;   // never "forever"
+    if (onHeadChosen)
+        chosen.message = head->midiMessage;
+    return chosen;
+}
+
+bool ZAV_MIDI_IO::sendMessageInListNow (uint64 chosenSerial)
+{
+    const ScopedLock sl (msgListLock);
+
+    auto* head = msgList.isEmpty() ? nullptr : msgList.getFirst();
+    if (shuttingDown || head == nullptr || head->serial != chosenSerial)
+        return false;
 
     if (! isOutputOpen())
-        return msgList.getFirst()->serial;
-
-    mergeControlChangesAtHead();
-    auto* head = msgList.getFirst();
+        return true;   // not sent: the wait that follows paces the retry (or the removal)
 
     if (head->timesSent > 0 && head->resendWanted && ! head->resendWanted())
     {
         // Nobody waits for this answer any more: drop it and go on with the next entry.
         delete msgList.removeAndReturn (0);
-        sendThread->sendEvent.signal();
-        return 0;
+        return false;
     }
     ++head->timesSent;
 
     if (head->beforeSendCallback)
         head->beforeSendCallback (head);
 
-    {
-        const ScopedLock ol (outputLock);
-        if (midiOutput != nullptr)
-            midiOutput->sendMessageNow (head->midiMessage);
-    }
-
-    return head->serial;
+    const ScopedLock ol (outputLock);
+    if (midiOutput != nullptr)
+        midiOutput->sendMessageNow (head->midiMessage);
+    return true;
 }
 
 //==============================================================================
@@ -224,20 +247,9 @@ void ZAV_MIDI_IO::SendThread::run()
 {
     while (! threadShouldExit())
     {
-        int wait = 1;
-        bool haveHead = false, expectsReply = false;
+        const auto head = owner.chooseHead();
 
-        {
-            const ScopedLock sl (owner.msgListLock);
-            if (auto* head = owner.msgList.isEmpty() ? nullptr : owner.msgList.getFirst())
-            {
-                haveHead = true;
-                wait = owner.isOutputOpen() ? jmax (0, head->waitTime) : 1;   // never "forever"
-                expectsReply = head->expectsReply();
-            }
-        }
-
-        if (! haveHead)
+        if (head.serial == 0)
         {
             // Idle: sleep until something is queued instead of waking every millisecond. An entry
             // queued without a wake-up is then taken after the usual 1 ms wait, one queued with a
@@ -247,31 +259,38 @@ void ZAV_MIDI_IO::SendThread::run()
             continue;
         }
 
-        // A wake-up given before this send (the one that announced the entry) must not end the
-        // wait for its reply, or the request would go out twice.
+        if (owner.onHeadChosen)
+            owner.onHeadChosen (head.message);
+
+        // A wake-up given before this send (the one that announced the entry, or the acceptance
+        // of the entry before it) must not end the wait for this one, or it would go out twice.
         sendEvent.reset();
 
-        if (expectsReply)
-        {
-            // Stays at the head until a matcher accepts a reply; sent again after every wait.
-            owner.sendMessageInListNow();
-            if (! sendEvent.wait ((double) wait))
-                sendEvent.reset();
-        }
-        else
-        {
-            const auto sent = owner.sendMessageInListNowReturningHead();
-            const bool woken = sendEvent.wait ((double) wait);
-            owner.removeHeadIfStill (sent);
-            if (! woken)
-                sendEvent.reset();
-        }
+        // The choice, the send and the wait are one entry's. When the chosen head left the queue
+        // meanwhile (a late reply took it, the queue was emptied), the next head is chosen afresh:
+        // a plain change must not go out under a request's wait (and then again), nor a request
+        // be removed unanswered after a change's wait.
+        if (! owner.sendMessageInListNow (head.serial))
+            continue;
+
+        // A request stays at the head until a matcher accepts a reply and goes out again after
+        // every wait; anything else is removed after its wait.
+        const bool woken = sendEvent.wait ((double) head.wait);
+        if (! head.expectsReply)
+            owner.removeHeadIfStill (head.serial);
+        if (! woken)
+            sendEvent.reset();
     }
 }
 
 //==============================================================================
 void ZAV_MIDI_IO::handleIncomingMidiMessage (MidiInput* source, const MidiMessage& message)
 {
+    // Quitting: the queue holds only the closing screens' last writes, which wait for no reply,
+    // and nothing the amp says now is acted on.
+    if (shuttingDown)
+        return;
+
     std::unique_ptr<SendData> accepted;   // deleted after the lock is released
     bool claimed = false, wakeSender = false;
 
