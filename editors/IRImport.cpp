@@ -2,6 +2,7 @@
 
 #include "model/audio/AudioFormatHelper.h"
 #include "model/store/LocalCacheStore.h"
+#include "model/store/LocalFiles.h"
 
 #include <cmath>
 #include <cstring>
@@ -63,7 +64,7 @@ IRImportResult IRImport::readFile (const juce::File& chosen)
     }
 
     juce::MemoryBlock data;
-    if (! converted.getFile().loadFileAsData (data) || data.isEmpty())
+    if (! LocalFiles::isRegularFile (converted.getFile()) || ! converted.getFile().loadFileAsData (data) || data.isEmpty())
     {
         result.error = formatErrorText();
         return result;

@@ -6,6 +6,7 @@
 #include "model/audio/ResampledWaveWriter.h"
 #include "model/audio/WaveTargetForm.h"
 #include "model/store/DurableWrite.h"
+#include "model/store/LocalFiles.h"
 
 namespace juce
 {
@@ -71,8 +72,9 @@ bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
     const File target (outPath);
     const dravon::audio::WaveTargetForm form { sampleRate, numChannels, bitsPerSample };
 
+    // Only a regular file is opened: a pipe would wait for a writer, a device might never end.
     // Emptying the target first must never destroy the very file we are asked to read.
-    if (! source.existsAsFile() || ! form.isValid() || source == target
+    if (! LocalFiles::isRegularFile (source) || ! form.isValid() || source == target
         || source.getLinkedTarget() == target.getLinkedTarget())
         return false;
 

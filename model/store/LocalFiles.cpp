@@ -1,6 +1,8 @@
 #include "LocalFiles.h"
 #include "DurableWrite.h"
 
+#include <sys/stat.h>
+
 namespace LocalFiles
 {
 void simulateInterruptedWrites (bool shouldFail)
@@ -31,9 +33,15 @@ juce::Result replaceFileContent (const juce::File& target, const void* data, siz
     return DurableWrite::replace (target, data, size);
 }
 
+bool isRegularFile (const juce::File& file)
+{
+    struct stat info;
+    return file != juce::File() && ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
+}
+
 bool readExactly (const juce::File& file, void* destination, size_t size)
 {
-    if (! file.existsAsFile() || file.getSize() != (juce::int64) size)
+    if (! isRegularFile (file) || file.getSize() != (juce::int64) size)
         return false;
 
     juce::FileInputStream in (file);
