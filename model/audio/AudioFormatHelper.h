@@ -29,7 +29,15 @@ public:
                                    float sampleRate = 48000.0f, int numChannels = 1,
                                    int bitsPerSample = 24, int64 maxOutputFrames = -1);
 
+    // When the last conversion failed because its file could not be written (a full disk, say):
+    // what went wrong, in the system's words. Empty after a success and after a source that
+    // could not be read.
+    const String& getWriteFailure() const noexcept { return writeFailure; }
+
 private:
     std::unique_ptr<AudioFormatReader> createReaderByExtension (const File& source);
+    bool noteWriteFailure (const Result& written); // keeps the reason; true when it was written
+
+    String writeFailure;
 };
 } // namespace juce
