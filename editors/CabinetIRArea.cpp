@@ -35,8 +35,7 @@ CabinetIRArea::CabinetIRArea (const CabinetIRParts& p, const CabinetIRTraits& t,
 
 CabinetIRArea::~CabinetIRArea()
 {
-    *alive = false;
-    importReader.removeAllJobs (true, 10000); // a read is short: only the block's samples
+    *alive = false; // a read still running finds the area gone and drops what it read
 }
 
 //==============================================================================

@@ -10,6 +10,7 @@
 #include "editors/IRImport.h"
 #include "model/store/StoreRecords.h"
 
+#include <map>
 #include <memory>
 
 // The editor's children that make up the IR area; the editor owns and places them.
@@ -94,8 +95,8 @@ private:
     void showSamples (const float* samples);
     IRBlock curveFor (int slot) const;
     bool canImportInto (int slot) const;
-    void importChosenFile (const juce::File& chosen, int slot);  // reads the file on importReader
-    void uploadImported (IRImportResult& read, int slot);        // back on the message thread
+    void importChosenFile (const juce::File& chosen, int slot);  // reads the file off the message thread
+    void uploadImported (IRImportResult& read, int slot, int readNumber); // back on the message thread
     int presetByte (int index) const;
     void setPresetByte (int index, juce::uint8 value);
 
@@ -104,7 +105,9 @@ private:
     CabinetIRHooks hooks;
     IRPendingImports pendingImports;
     std::shared_ptr<bool> alive = std::make_shared<bool> (true);
-    juce::ThreadPool importReader { 1 }; // chosen IR files are read here, one at a time
+    // Reads run side by side; the last file chosen for a slot is the one it gets.
+    int readsStarted = 0;
+    std::map<int, int> latestReadOfSlot; // slot -> number of the last read started for it
 
     JUCE_DECLARE_NON_COPYABLE (CabinetIRArea)
 };

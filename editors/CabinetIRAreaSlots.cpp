@@ -2,6 +2,7 @@
 
 #include "editors/CabinetIRArea.h"
 
+#include "editors/IRFileReads.h"
 #include "ui/FileChooserSeam.h"
 #include "model/store/LocalCacheStore.h"
 #include "protocol/ZavProtocolEngine.h"
@@ -62,20 +63,22 @@ void CabinetIRArea::importChosenFile (const juce::File& chosen, int slot)
     // comes back here to be normalised and uploaded.
     juce::Component::SafePointer<juce::Component> owner (&parts.owner);
     std::weak_ptr<bool> areaAlive = alive;
+    const int readNumber = ++readsStarted;
+    latestReadOfSlot[slot] = readNumber;
 
-    importReader.addJob ([this, chosen, slot, owner, areaAlive]
+    IRFileReads::start (chosen, [this, slot, readNumber, owner, areaAlive] (IRImportResult& read)
     {
-        auto read = std::make_shared<IRImportResult> (IRImport::readFile (chosen));
-        juce::MessageManager::callAsync ([this, read, slot, owner, areaAlive]
-        {
-            if (owner != nullptr && ! areaAlive.expired())
-                uploadImported (*read, slot);
-        });
+        if (owner != nullptr && ! areaAlive.expired())
+            uploadImported (read, slot, readNumber);
     });
 }
 
-void CabinetIRArea::uploadImported (IRImportResult& result, int slot)
+void CabinetIRArea::uploadImported (IRImportResult& result, int slot, int readNumber)
 {
+    // A file chosen for the slot after this one, read before or after it, is the one the slot gets.
+    if (latestReadOfSlot[slot] != readNumber)
+        return;
+
     // The link or the slot may have changed while the file was read.
     if (! canImportInto (slot))
         return;

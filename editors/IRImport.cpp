@@ -2,6 +2,8 @@
 
 #include "model/audio/AudioFormatHelper.h"
 #include "model/store/LocalCacheStore.h"
+#include "model/store/LocalFiles.h"
+#include "model/TranslatedText.h"
 
 #include <cmath>
 #include <cstring>
@@ -27,6 +29,11 @@ void writeLE16 (juce::uint8* at, juce::uint16 value)
 juce::String IRImport::formatErrorText() { return "file format error"; }
 juce::String IRImport::rateErrorText() { return "sample rate error"; }
 juce::String IRImport::silentBandText() { return "The IR file holds no sound in its level band."; }
+
+juce::String IRImport::diskFailureText (const juce::File& folder, const juce::String& reason)
+{
+    return dravon::translatedText ("The imported IR could not be saved in %1: %2.", { folder.getFullPathName(), reason });
+}
 
 IRImportResult IRImport::importFile (const juce::File& chosen, juce::ZavFFT& transform)
 {
@@ -57,13 +64,16 @@ IRImportResult IRImport::readFile (const juce::File& chosen)
         if (! helper.convertAudioToWaveFormat (chosen.getFullPathName(), converted.getFile().getFullPathName(),
                                                (float) deviceSampleRate, 1, 24, blockSize))
         {
-            result.error = formatErrorText();
+            // A full or failing disk is no fault of the chosen file.
+            const auto& writeFailure = helper.getWriteFailure();
+            result.error = writeFailure.isEmpty() ? formatErrorText()
+                                                  : diskFailureText (converted.getFile().getParentDirectory(), writeFailure);
             return result;
         }
     }
 
     juce::MemoryBlock data;
-    if (! converted.getFile().loadFileAsData (data) || data.isEmpty())
+    if (! LocalFiles::isRegularFile (converted.getFile()) || ! converted.getFile().loadFileAsData (data) || data.isEmpty())
     {
         result.error = formatErrorText();
         return result;

@@ -39,10 +39,14 @@ public:
     static juce::String formatErrorText();   // "file format error": nothing could read the file
     static juce::String rateErrorText();     // "sample rate error": not 48 kHz after conversion
     static juce::String silentBandText();    // the level band holds nothing to normalise on
+    // The converted audio could not be written to the temporary folder (a full disk, say), in
+    // the interface language, with the system's reason.
+    static juce::String diskFailureText (const juce::File& folder, const juce::String& reason);
 
     // Converts the start of the file to mono 24-bit 48 kHz through a temporary file (no more of
     // it than the block needs, whatever its header claims), takes its first 2048 samples (zeros
-    // past the end) in device order, normalises them and derives the name.
+    // past the end) in device order, normalises them and derives the name. A temporary file that
+    // cannot be written (a full disk) is told as such (diskFailureText), not as a format error.
     static IRImportResult importFile (const juce::File& chosen, juce::ZavFFT& transform);
 
     // The two halves of importFile. readFile does the file work (conversion, reading, the name)

@@ -137,10 +137,8 @@ juce::Result ZavKProtocolEngine::importPreset (int channel, juce::File& file)
     if (const auto result = readFileImage (file, image); result.failed())
         return refusePresetImport (result);
 
-    // The channel stored in the file is not used, but a file we could have written names one.
-    if (image.channel >= (juce::uint32) KLineStore::presetGroupCount)
-        return refusePresetImport (juce::Result::fail (translatedText ("This is not a channel preset file.")));
-
+    // The scenes go to the chosen channel: the channel the file was exported from (its first
+    // field, which another program may fill with anything) is not used.
     // Last scene first; the link sends each write once the one before it was answered.
     const int base = channel * KLineStore::presetGroupSize;
     for (int scene = KLineStore::presetGroupSize - 1; scene >= 0; --scene)

@@ -67,6 +67,10 @@ juce::Result readWholeFile (const juce::File& file, int64_t expectedSize, juce::
     if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
         return juce::Result::fail (translatedText ("The file does not exist."));
 
+    // A pipe or a device would make the read wait for data that may never come.
+    if (! LocalFiles::isRegularFile (file))
+        return juce::Result::fail (translatedText ("The file could not be read."));
+
     if (file.getSize() != expectedSize)
         return juce::Result::fail (translatedText ("The file has the wrong size for a preset file."));
 

@@ -57,7 +57,7 @@ juce::Result validateSinglePresetImage (const void* data, size_t size, const Pre
 // Checks a whole all-presets file image (size and every record that is imported).
 juce::Result validateAllPresetsImage (const void* data, size_t size, const PresetFileLimits& limits);
 
-// Reads a whole file into `dest` when it exists, is not a folder, has exactly `expectedSize` bytes
+// Reads a whole file into `dest` when it is a regular file, has exactly `expectedSize` bytes
 // and could be read completely; otherwise explains why not (and `dest` holds nothing of use).
 juce::Result readWholeFile (const juce::File& file, int64_t expectedSize, juce::MemoryBlock& dest);
 

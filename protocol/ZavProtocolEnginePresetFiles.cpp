@@ -138,11 +138,12 @@ juce::Result ZavProtocolEngine::importPreset (int slot, juce::File& file)
     juce::MemoryBlock data;
     auto result = readWholeFile (file, Layout::recordBytes, data);
     if (result.wasOk())
-        result = validatePresetRecord ({ static_cast<const juce::uint8*> (data.getData()) }, limits, true);
+        result = validateSinglePresetImage (data.getData(), data.getSize(), limits);
     if (result.failed())
         return refusePresetImport (result);
 
-    // The preset goes to the chosen slot, whatever slot the file was exported from.
+    // The preset goes to the chosen slot: the slot the file was exported from (its index field,
+    // which another program may fill with anything) is not used.
     sendPresetFileRecord ({ static_cast<const juce::uint8*> (data.getData()) }, (unsigned char) slot);
     return juce::Result::ok();
 }

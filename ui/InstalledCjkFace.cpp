@@ -1,6 +1,7 @@
 #include "ui/InstalledCjkFace.h"
 
 #include "ui/FontCollection.h"
+#include "model/store/LocalFiles.h"
 
 namespace dravon
 {
@@ -23,7 +24,7 @@ juce::Typeface::Ptr fromCollection (const char* weight)
     {
         const juce::File file (juce::String (path).replace ("%s", weight));
         juce::MemoryBlock collection;
-        if (! file.existsAsFile() || ! file.loadFileAsData (collection))
+        if (! LocalFiles::isRegularFile (file) || ! file.loadFileAsData (collection))
             continue;
 
         const auto face = fontFromCollection (collection.getData(), collection.getSize(), collectionFamily);

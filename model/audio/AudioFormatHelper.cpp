@@ -6,38 +6,49 @@
 #include "model/audio/ResampledWaveWriter.h"
 #include "model/audio/WaveTargetForm.h"
 #include "model/store/DurableWrite.h"
+#include "model/store/LocalFiles.h"
+
+#include <cerrno>
+#include <system_error>
 
 namespace juce
 {
 namespace
 {
 // Empties the target so that a failed conversion can never leave a previous import's audio
-// behind for the caller to pick up. False when the target cannot be made an empty file.
-bool resetToEmptyFile (const File& target)
+// behind for the caller to pick up. Fails when the target cannot be made an empty file.
+Result resetToEmptyFile (const File& target)
 {
     if (target.isDirectory())
-        return false;
+        return Result::fail ("a folder of that name is in the way");
 
-    return target.deleteFile() && target.create().wasOk();
+    if (! target.deleteFile())
+        return Result::fail ("the old file could not be removed: " + String (std::generic_category().message (errno)));
+
+    return target.create();
 }
 
 // Byte-for-byte copy that also notices a write failing only when the last buffer is flushed,
 // and one the disk took only part of without an error (a disk filling up): the length tells.
-bool copyWhole (const File& source, const File& copy)
+Result copyWhole (const File& source, const File& copy)
 {
     FileInputStream in (source);
-    FileOutputStream out (copy);
+    if (! in.openedOk())
+        return in.getStatus();
 
-    if (! in.openedOk() || ! out.openedOk())
-        return false;
+    FileOutputStream out (copy);
+    if (! out.openedOk())
+        return out.getStatus();
 
     const auto expected = in.getTotalLength();
-
-    if (out.writeFromInputStream (in, -1) != expected)
-        return false;
-
+    const auto copied = out.writeFromInputStream (in, -1);
     out.flush();
-    return out.getStatus().wasOk() && copy.getSize() == expected;
+
+    if (out.getStatus().failed())
+        return out.getStatus();
+    if (copied != expected || copy.getSize() != expected)
+        return Result::fail ("the disk took only part of the data");
+    return Result::ok();
 }
 } // namespace
 
@@ -70,14 +81,16 @@ bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
     const File source (inPath);
     const File target (outPath);
     const dravon::audio::WaveTargetForm form { sampleRate, numChannels, bitsPerSample };
+    writeFailure = {};
 
+    // Only a regular file is opened: a pipe would wait for a writer, a device might never end.
     // Emptying the target first must never destroy the very file we are asked to read.
-    if (! source.existsAsFile() || ! form.isValid() || source == target
+    if (! LocalFiles::isRegularFile (source) || ! form.isValid() || source == target
         || source.getLinkedTarget() == target.getLinkedTarget())
         return false;
 
-    if (! resetToEmptyFile (target))
-        return false;
+    if (const auto reset = resetToEmptyFile (target); reset.failed())
+        return noteWriteFailure (reset);
 
     if (! dravon::audio::metadataChunksFitFile (source))
         return false;
@@ -110,7 +123,7 @@ bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
     if (form.isMetBy (*reader) && (! limited || sourceLength <= maxOutputFrames))
     {
         reader.reset();
-        return DurableWrite::replaceWith (target, [&source] (const File& copy) { return copyWhole (source, copy); });
+        return noteWriteFailure (DurableWrite::replaceWith (target, [&source] (const File& copy) { return copyWhole (source, copy); }));
     }
 
     const auto outputLength = dravon::audio::resampledLength (sourceLength, reader->sampleRate,
@@ -119,9 +132,15 @@ bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
     if (outputLength <= 0 || ! dravon::audio::fitsPlainWave (outputLength, numChannels, bitsPerSample))
         return false;
 
-    return DurableWrite::replaceWith (target, [&] (const File& wave)
+    return noteWriteFailure (DurableWrite::replaceWith (target, [&] (const File& wave)
     {
         return dravon::audio::writeResampledWave (std::move (reader), sourceLength, form, wave, maxOutputFrames);
-    });
+    }));
+}
+
+bool AudioFormatHelper::noteWriteFailure (const Result& written)
+{
+    writeFailure = written.getErrorMessage();
+    return written.wasOk();
 }
 } // namespace juce

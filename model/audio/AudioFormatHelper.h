@@ -15,11 +15,12 @@ public:
     // source that already has that form is copied unchanged; any other is resampled, keeping
     // its first channel(s).
     //
-    // A source that is missing or a folder leaves outPath untouched. Otherwise outPath is
-    // emptied first and keeps nothing unless the conversion succeeds: when the format
-    // registered first for the source's extension cannot read it, when the file has no samples
-    // or absurd parameters, or when a write fails. The finished file is moved into place whole.
-    // Returns true when outPath holds the converted (or copied) file.
+    // A source that is missing or not a regular file (a folder, a pipe, a device) is never
+    // opened and leaves outPath untouched. Otherwise outPath is emptied first and keeps nothing
+    // unless the conversion succeeds: when the format registered first for the source's
+    // extension cannot read it, when the file has no samples or absurd parameters, or when a
+    // write fails. The finished file is moved into place whole. Returns true when outPath holds
+    // the converted (or copied) file.
     //
     // A `maxOutputFrames` of 0 or more converts only the start of the source: at most that many
     // output frames, decoded from no more source frames than they and the resampler's filter
@@ -28,7 +29,15 @@ public:
                                    float sampleRate = 48000.0f, int numChannels = 1,
                                    int bitsPerSample = 24, int64 maxOutputFrames = -1);
 
+    // When the last conversion failed because its file could not be written (a full disk, say):
+    // what went wrong, in the system's words. Empty after a success and after a source that
+    // could not be read.
+    const String& getWriteFailure() const noexcept { return writeFailure; }
+
 private:
     std::unique_ptr<AudioFormatReader> createReaderByExtension (const File& source);
+    bool noteWriteFailure (const Result& written); // keeps the reason; true when it was written
+
+    String writeFailure;
 };
 } // namespace juce

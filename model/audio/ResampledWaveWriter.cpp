@@ -34,11 +34,11 @@ bool pumpBlocks (juce::AudioSource& resampler, juce::AudioFormatWriter& writer,
 }
 } // namespace
 
-bool writeResampledWave (std::unique_ptr<juce::AudioFormatReader> reader,
-                         juce::int64 sourceLength,
-                         const WaveTargetForm& form,
-                         const juce::File& targetFile,
-                         juce::int64 outputLimit)
+juce::Result writeResampledWave (std::unique_ptr<juce::AudioFormatReader> reader,
+                                 juce::int64 sourceLength,
+                                 const WaveTargetForm& form,
+                                 const juce::File& targetFile,
+                                 juce::int64 outputLimit)
 {
     const auto sourceRate = reader->sampleRate;
     auto outputLength = resampledLength (sourceLength, sourceRate, form.sampleRate);
@@ -55,8 +55,10 @@ bool writeResampledWave (std::unique_ptr<juce::AudioFormatReader> reader,
 
     juce::FileOutputStream file (targetFile, fileBufferSize);
 
-    if (! file.openedOk() || ! file.truncate().wasOk())
-        return false;
+    if (! file.openedOk())
+        return file.getStatus();
+    if (const auto truncated = file.truncate(); truncated.failed())
+        return truncated;
 
     bool written = false;
     juce::int64 endOfWrites = 0;
@@ -68,7 +70,7 @@ bool writeResampledWave (std::unique_ptr<juce::AudioFormatReader> reader,
                                  form.bitsPerSample, {}, 0));
 
         if (writer == nullptr)
-            return false;
+            return juce::Result::fail ("no WAV writer could be made for the file");
 
         forwarding.release(); // the writer owns it now
         written = pumpBlocks (resampler, *writer, outputLength, form.numChannels);
@@ -77,7 +79,13 @@ bool writeResampledWave (std::unique_ptr<juce::AudioFormatReader> reader,
 
     resampler.releaseResources();
     file.flush();
+    if (file.getStatus().failed())
+        return file.getStatus();
+    if (! written)
+        return juce::Result::fail ("a block could not be written");
     // A write the disk took only part of (a disk filling up) reports no error: the length tells.
-    return written && file.getStatus().wasOk() && targetFile.getSize() == endOfWrites;
+    if (targetFile.getSize() != endOfWrites)
+        return juce::Result::fail ("the disk took only part of the data");
+    return juce::Result::ok();
 }
 } // namespace dravon::audio

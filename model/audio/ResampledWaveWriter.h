@@ -10,10 +10,10 @@ namespace dravon::audio
 // output at a time, whatever the source's length. Only the source's first channels reach the
 // file (the first one for a mono target); further channels are dropped, not mixed.
 // `outputLimit` >= 0 stops the file after that many frames.
-// Returns false when the file could not be opened or a write failed.
-bool writeResampledWave (std::unique_ptr<juce::AudioFormatReader> reader,
-                         juce::int64 sourceLength,
-                         const WaveTargetForm& form,
-                         const juce::File& targetFile,
-                         juce::int64 outputLimit = -1);
+// Fails, with what the system said, when the file could not be opened or a write failed.
+juce::Result writeResampledWave (std::unique_ptr<juce::AudioFormatReader> reader,
+                                 juce::int64 sourceLength,
+                                 const WaveTargetForm& form,
+                                 const juce::File& targetFile,
+                                 juce::int64 outputLimit = -1);
 } // namespace dravon::audio

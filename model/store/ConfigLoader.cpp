@@ -22,7 +22,7 @@ void ConfigLoader::initDefaultPath (String folder, String file)
 int ConfigLoader::loadConfigFromFile (String key, void* data, int size, String path)
 {
     const auto file = resolve (path);
-    if (file == File() || ! file.existsAsFile() || data == nullptr || size < 0)
+    if (! LocalFiles::isRegularFile (file) || data == nullptr || size < 0)
         return -1;
 
     FileInputStream in (file);

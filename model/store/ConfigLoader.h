@@ -22,7 +22,8 @@ public:
     static void initDefaultPath (String folder, String file);
 
     // Copies up to `size` stored bytes into data; returns how many were copied, or -1 when the
-    // file is missing, a folder, inconsistent, or holds another key (data is then untouched).
+    // file is missing, not a regular file (a folder, a pipe), inconsistent, or holds another key
+    // (data is then untouched).
     static int loadConfigFromFile (String key, void* data, int size, String path);
 
     // Writes a file holding exactly this one record. A failure says why nothing was written.

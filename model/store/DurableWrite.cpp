@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <mutex>
 #include <set>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -49,10 +51,6 @@ const char* pathOf (const juce::File& file)
     return file.getFullPathName().toRawUTF8();
 }
 
-// Temporary files being written by this process now: never taken for a killed writer's.
-std::mutex namesLock;
-std::set<juce::String> namesInUse;
-
 juce::String temporaryPrefix (const juce::File& target)
 {
     return "." + target.getFileNameWithoutExtension() + "_temp";
@@ -73,9 +71,35 @@ bool isTemporaryOf (const juce::File& file, const juce::File& target)
     return name.substring (prefix.length(), name.length() - extension.length()).containsOnly ("0123456789abcdef");
 }
 
+bool sameFile (const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the path still names the file open at `fd`.
+bool pathNames (const juce::File& file, int fd)
+{
+    struct stat atPath, open;
+    return ::stat (pathOf (file), &atPath) == 0 && ::fstat (fd, &open) == 0 && sameFile (atPath, open);
+}
+
+// A write holds an exclusive advisory lock on its temporary file from making it until it is
+// renamed into place or removed: another writer of the same file, in this process or another,
+// then knows it for a live one. A writer that died released its lock with its descriptors.
+bool lockWithoutWaiting (int fd)
+{
+    return ::flock (fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+// The temporary files this process is writing now. Some network file systems keep such locks
+// per process, so that a lock of this process never stops another of its own threads: these are
+// spared by name as well. Held while a temporary file is chosen and made.
+std::mutex namesLock;
+std::set<juce::String> namesInUse;
+
 // The hidden temporary file of one write: chosen and created next to the target (after the
-// leftovers of killed writers of the same target are gone), removed again unless it was
-// renamed into place.
+// leftovers of dead writers of the same target are gone), locked while it lives, removed again
+// unless it was renamed into place.
 class PendingFile
 {
 public:
@@ -85,32 +109,59 @@ public:
         removeLeftovers (target);
 
         juce::Random random;
-        for (int attempt = 0; attempt < nameAttempts && descriptor < 0; ++attempt)
+        int error = 0;
+        for (int attempt = 0; attempt < nameAttempts && lockDescriptor < 0; ++attempt)
         {
             const auto candidate = target.getSiblingFile (temporaryPrefix (target)
                                                           + juce::String::toHexString (random.nextInt())
                                                           + target.getFileExtension());
-            descriptor = ::open (pathOf (candidate), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode);
-            if (descriptor >= 0)
+            const int fd = ::open (pathOf (candidate), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode);
+            if (fd < 0)
+            {
+                error = errno;
+                if (error != EEXIST)
+                    break;
+                continue;
+            }
+
+            // Another writer's clean-up may have taken the new file for a dead writer's before it
+            // was locked: then it is gone, or about to go, and another name is tried. (Where the
+            // file system has no locks, nobody removes anything and the file is used as it is.)
+            const bool locked = lockWithoutWaiting (fd);
+            if ((locked || errno != EWOULDBLOCK) && pathNames (candidate, fd))
+            {
                 file = candidate;
-            else if (errno != EEXIST)
-                break;
+                lockDescriptor = fd;
+            }
+            else
+            {
+                ::close (fd);
+                error = EEXIST;
+            }
         }
 
+        if (lockDescriptor < 0)
+        {
+            creation = failure ("the temporary file could not be created", error);
+            return;
+        }
+
+        namesInUse.insert (file.getFullPathName());
+        descriptor = ::dup (lockDescriptor);
         if (descriptor < 0)
-            creation = failure ("the temporary file could not be created", errno);
-        else
-            namesInUse.insert (file.getFullPathName());
+            creation = failure ("the temporary file could not be opened", errno);
     }
 
     ~PendingFile()
     {
         if (descriptor >= 0)
             ::close (descriptor);
-        if (file == juce::File())
+        if (lockDescriptor < 0)
             return;
+        // Removed while still locked, so that nobody can take it for a dead writer's meanwhile.
         if (! renamed)
             ::unlink (pathOf (file));
+        ::close (lockDescriptor);
 
         const std::lock_guard<std::mutex> sl (namesLock);
         namesInUse.erase (file.getFullPathName());
@@ -120,7 +171,7 @@ public:
     const juce::File& getFile() const { return file; }
     int fd() const { return descriptor; }
 
-    // Lets a writer of its own open the file by name.
+    // Lets a writer of its own open the file by name; the lock stays.
     void closeForWriter()
     {
         ::close (descriptor);
@@ -133,6 +184,8 @@ public:
         return descriptor >= 0 ? juce::Result::ok() : failure ("the written file could not be opened", errno);
     }
 
+    // Closes the descriptor written through (reporting what a file system may report only at
+    // close); the lock stays until the file is in place.
     juce::Result close()
     {
         const int result = ::close (descriptor);
@@ -143,20 +196,33 @@ public:
     void markRenamed() { renamed = true; }
 
 private:
-    // Called with namesLock held.
+    // Removes the temporary files of `target` that no live writer holds. A file is removed only
+    // after its lock was taken here, and only while its name still leads to the locked file (a
+    // live writer may have renamed it into place since it was listed). Called with namesLock held.
     static void removeLeftovers (const juce::File& target)
     {
         for (const auto& entry : juce::RangedDirectoryIterator (target.getParentDirectory(), false, "*",
                                                                 juce::File::findFiles))
         {
             const auto& leftover = entry.getFile();
-            if (isTemporaryOf (leftover, target) && namesInUse.count (leftover.getFullPathName()) == 0)
-                leftover.deleteFile();
+            if (! isTemporaryOf (leftover, target) || namesInUse.count (leftover.getFullPathName()) > 0)
+                continue;
+
+            // Never waits: not on a pipe, not on a lock. Only regular files are ours.
+            const int fd = ::open (pathOf (leftover), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+
+            struct stat info;
+            if (::fstat (fd, &info) == 0 && S_ISREG (info.st_mode) && lockWithoutWaiting (fd) && pathNames (leftover, fd))
+                ::unlink (pathOf (leftover));
+            ::close (fd);
         }
     }
 
     juce::File file;
-    int descriptor = -1;
+    int lockDescriptor = -1; // holds the lock from creation to the end
+    int descriptor = -1;     // written through
     bool renamed = false;
     juce::Result creation = juce::Result::ok();
 };
@@ -253,13 +319,13 @@ juce::Result replace (const juce::File& target, const void* data, size_t size)
                          { return writeAll (calls, temporary.fd(), data, size); });
 }
 
-juce::Result replaceWith (const juce::File& target, const std::function<bool (const juce::File&)>& writer)
+juce::Result replaceWith (const juce::File& target, const std::function<juce::Result (const juce::File&)>& writer)
 {
     return writeThrough (target, [&writer] (const SystemCalls&, PendingFile& temporary)
     {
         temporary.closeForWriter();
-        if (! writer (temporary.getFile()))
-            return juce::Result::fail ("the data could not be written");
+        if (const auto written = writer (temporary.getFile()); written.failed())
+            return juce::Result::fail ("the data could not be written: " + written.getErrorMessage());
         return temporary.reopen();
     });
 }

@@ -12,9 +12,10 @@
 // flushed so that the rename is kept as well. Every step's result is checked; the first failure
 // ends the write, removes the temporary file and is returned, with what the system said.
 //
-// A temporary file of the same target left by a writer that was killed is removed by the next
-// write of that target; temporary files of other targets, and the ones this process is writing
-// at the moment, are left alone.
+// A temporary file of the same target left by a writer that died is removed by the next write of
+// that target. A writer holds an advisory lock on its temporary file while it lives, so the
+// temporary files of writers still at work, in this process or another, are left alone, as are
+// those of other targets.
 namespace DurableWrite
 {
 // Writes the bytes in pieces of at most this many, one system call each.
@@ -24,9 +25,9 @@ constexpr size_t pieceBytes = 64 * 1024;
 juce::Result replace (const juce::File& target, const void* data, size_t size);
 
 // The same, for content that a writer of its own puts into the file it is handed (an existing,
-// empty file next to the target). The writer returns whether it succeeded and must have closed
-// the file by then.
-juce::Result replaceWith (const juce::File& target, const std::function<bool (const juce::File& temporary)>& writer);
+// empty file next to the target). The writer says whether it succeeded, and if not why (what
+// the system said), and must have closed the file by then.
+juce::Result replaceWith (const juce::File& target, const std::function<juce::Result (const juce::File& temporary)>& writer);
 
 // The system calls of the steps that meet the disk. Tests replace them to make a step fail part
 // way; an empty member stands for the system's own call. Each returns what the system call does

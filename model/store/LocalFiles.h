@@ -18,7 +18,11 @@ juce::File getFolder (const juce::String& relativePath);
 // A failure says what went wrong.
 juce::Result replaceFileContent (const juce::File& target, const void* data, size_t size);
 
-// Reads the whole file when it exists, is no folder and holds exactly `size` bytes.
+// True for a regular file (or a link to one). Readers test this before they open a file: opening
+// a pipe waits for a writer, and a device or a socket may never end.
+bool isRegularFile (const juce::File& file);
+
+// Reads the whole file when it is a regular file holding exactly `size` bytes.
 bool readExactly (const juce::File& file, void* destination, size_t size);
 
 // Tests only: while set, every file write fails, the first after storing half of its data, as

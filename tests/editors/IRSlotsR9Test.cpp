@@ -5,11 +5,14 @@
 #include "tests/support/MessagePump.h"
 #include "tests/support/ProtocolHarness.h"
 
+#include "editors/IRFileReads.h"
 #include "ui/FileChooserSeam.h"
 #include "model/store/UserData.h"
 #include "protocol/ZavMidiTransmission.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace dravon;
 using namespace dravon::test;
@@ -169,6 +172,113 @@ TEST_F (IRSlotsR9, AnAreaGoneWhileItsFileIsReadUploadsNothing)
     ASSERT_TRUE (editor->settle());
     EXPECT_TRUE (editor->sentByEditor().empty());
     EXPECT_EQ (store->getIRName (39), juce::String ("40.--------"));
+}
+
+TEST_F (IRSlotsR9, APipeChosenAsTheFileIsRefusedAndTheNextImportRuns)
+{
+    // A pipe never ends opening: the import refuses it as a file it cannot read, and goes on.
+    const auto pipe = folder.getChildFile ("Pipe.wav");
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0644), 0);
+    const auto wav = folder.getChildFile ("Room.wav");
+    ASSERT_TRUE (writeWav (wav, decayingClick (1500), 48000.0));
+    juce::File answer = pipe;
+    FileChooserSeam::ScopedOverride seam ([&] (const FileChooserRequest&, FileChooserDone done) { done (answer); });
+
+    setIRByte (40);
+    area->loadIRClicked();
+    ASSERT_TRUE (pumpUntil ([&] { return ! failures.empty(); }, 20000));
+    EXPECT_EQ (failures, (std::vector<juce::String> { IRImport::formatErrorText() }));
+
+    answer = wav;
+    area->loadIRClicked();
+    ASSERT_TRUE (pumpUntil ([&] { return area->getPendingImports().size() > 0; }, 20000));
+    ASSERT_TRUE (editor->settle());
+    EXPECT_EQ (store->loadLocalIRData (39).used, 1u);
+    EXPECT_EQ (failures.size(), 1u);
+}
+
+TEST_F (IRSlotsR9, AReadThatNeverEndsHoldsUpNeitherTheNextImportNorTheAreasEnd)
+{
+    // The first read hangs (a file on a share that stopped answering) until the test lets it go.
+    auto started = std::make_shared<juce::WaitableEvent> (true);
+    auto release = std::make_shared<juce::WaitableEvent> (true);
+    const auto hanging = folder.getChildFile ("Hanging.wav");
+    IRFileReads::setRead ([started, release, hanging] (const juce::File& chosen)
+    {
+        if (chosen != hanging)
+            return IRImport::readFile (chosen);
+        started->signal();
+        release->wait (-1);
+        return IRImport::readFile (chosen);
+    });
+    const auto wav = folder.getChildFile ("Room.wav");
+    ASSERT_TRUE (writeWav (wav, decayingClick (1500), 48000.0));
+    ASSERT_TRUE (writeWav (hanging, decayingClick (1500, 0.25f), 48000.0));
+    juce::File answer = hanging;
+    FileChooserSeam::ScopedOverride seam ([&] (const FileChooserRequest&, FileChooserDone done) { done (answer); });
+
+    setIRByte (0x40 | 38); // slot 37
+    area->loadIRClicked();
+    ASSERT_TRUE (pumpUntil ([&] { return started->wait (0); }, 20000));
+
+    answer = wav;
+    setIRByte (40); // slot 39
+    area->loadIRClicked();
+    ASSERT_TRUE (pumpUntil ([&] { return area->getPendingImports().size() > 0; }, 20000));
+    ASSERT_TRUE (editor->settle());
+    EXPECT_EQ (store->loadLocalIRData (39).used, 1u);
+
+    // The editor goes (a model switch, or quit) while the read still hangs: nothing waits for it.
+    forwarder.reset();
+    area.reset();
+    editor->amp().clearTraffic();
+
+    release->signal();
+    IRFileReads::setRead ({});
+    pumpMessages (300);
+    ASSERT_TRUE (editor->settle());
+    EXPECT_TRUE (editor->sentByEditor().empty());
+    EXPECT_EQ (store->getIRName (37), juce::String ("38.--------"));
+    EXPECT_TRUE (failures.empty());
+}
+
+TEST_F (IRSlotsR9, TheLastFileChosenForASlotIsTheOneItGets)
+{
+    // The first read ends after the second: what it read is dropped.
+    auto release = std::make_shared<juce::WaitableEvent> (true);
+    auto firstDone = std::make_shared<juce::WaitableEvent> (true);
+    const auto first = folder.getChildFile ("First.wav");
+    const auto second = folder.getChildFile ("Second.wav");
+    ASSERT_TRUE (writeWav (first, decayingClick (1500), 48000.0));
+    ASSERT_TRUE (writeWav (second, decayingClick (1500, 0.25f), 48000.0));
+    IRFileReads::setRead ([release, firstDone, first] (const juce::File& chosen)
+    {
+        if (chosen != first)
+            return IRImport::readFile (chosen);
+        release->wait (-1);
+        auto read = IRImport::readFile (chosen);
+        firstDone->signal();
+        return read;
+    });
+    juce::File answer = first;
+    FileChooserSeam::ScopedOverride seam ([&] (const FileChooserRequest&, FileChooserDone done) { done (answer); });
+
+    setIRByte (40);
+    area->loadIRClicked();
+    answer = second;
+    area->loadIRClicked();
+    ASSERT_TRUE (pumpUntil ([&] { return area->getPendingImports().size() > 0; }, 20000));
+    ASSERT_TRUE (editor->settle());
+
+    release->signal();
+    ASSERT_TRUE (firstDone->wait (20000));
+    IRFileReads::setRead ({});
+    pumpMessages (300);
+    ASSERT_TRUE (editor->settle());
+
+    EXPECT_EQ (store->getIRName (39), "40.Second");
+    EXPECT_EQ (area->getPendingImports().size(), 0);
+    EXPECT_EQ (juce::String ((const char*) editor->amp().stateSnapshot().irSlots[39].name.data()), "Second");
 }
 
 TEST_F (IRSlotsR9, RefusedImportsSendNothing)

@@ -328,7 +328,8 @@ TEST_F (FailingDiskTest, AWriteLeavesTheTemporaryFileOfAnotherWriteOfTheSameFile
         const bool inner = DurableWrite::replace (target, "inner", 5).wasOk();
         outerKept = temporary.existsAsFile();
         juce::FileOutputStream out (temporary);
-        return inner && out.openedOk() && out.writeText ("outer", false, false, nullptr);
+        const bool written = inner && out.openedOk() && out.writeText ("outer", false, false, nullptr);
+        return written ? juce::Result::ok() : juce::Result::fail ("not written");
     });
 
     EXPECT_TRUE (outerKept);

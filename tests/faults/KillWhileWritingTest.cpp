@@ -1,13 +1,16 @@
 // Files the program writes, killed (SIGKILL) in the middle of writing them: the file must still
-// hold the old content or the new one, whole, never a mix or a torn end. The writing process is
-// this test program itself, started again with DRAVON_FAULTS_WRITER set: the case below then
-// writes the chosen file over and over, alternating two contents, until it is killed.
+// hold the old content or the new one, whole, never a mix or a torn end. And two processes
+// writing the same file at once: every write of both must succeed. The writing process is this
+// test program itself, started again with DRAVON_FAULTS_WRITER set: the case below then writes
+// the chosen file over and over, alternating two contents, until it is killed or, with
+// DRAVON_FAULTS_WRITES set, that many times.
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/ConfigLoader.h"
 #include "model/store/UserData.h"
 #include "protocol/ZavIRWavFile.h"
 #include "protocol/ZavPresetFile.h"
 #include "support/ProtocolHarness.h"
+#include "tests/faults/RestartedProgram.h"
 #include "tests/faults/WrittenFiles.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +26,6 @@
 #include <random>
 #include <thread>
 
-extern char** environ;
 
 using namespace dravon;
 using namespace dravon::test;
@@ -56,6 +58,7 @@ const char* nameOf (Writer w)
 }
 
 const char* const writerVariable = "DRAVON_FAULTS_WRITER";
+const char* const writesVariable = "DRAVON_FAULTS_WRITES";
 const char* const childCase = "KillWhileWriting.EveryWriterLeavesEitherContentWhole";
 constexpr int readyDescriptor = 3; // the child says "writing now" on this descriptor
 constexpr unsigned char irSlot = 37;
@@ -209,9 +212,19 @@ private:
     }
 }
 
-// Starts this program as a writer of `kind`; returns its process id (or -1) and the descriptor
-// on which it reports that it writes.
-pid_t startWriter (Writer kind, int& readyRead)
+// The child's part with a count: write that many times; exit 0 when every write succeeded.
+[[noreturn]] void writeTimes (const WriterUnderTest& writer, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (! writer.write (i & 1))
+            std::_Exit (2);
+    std::_Exit (0);
+}
+
+// Starts this program as a writer of `kind`, until killed or `writes` times; returns its process
+// id (or -1) and the descriptor on which it reports that it writes. What it says of failed saves
+// goes to `messages` (or nowhere).
+pid_t startWriter (Writer kind, int& readyRead, int writes = 0, const juce::File& messages = {})
 {
     int fds[2];
     if (::pipe2 (fds, O_CLOEXEC) != 0)
@@ -221,24 +234,17 @@ pid_t startWriter (Writer kind, int& readyRead)
     posix_spawn_file_actions_init (&actions);
     posix_spawn_file_actions_adddup2 (&actions, fds[1], readyDescriptor);
     posix_spawn_file_actions_addopen (&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen (&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto messagesPath = messages.getFullPathName().toStdString();
+    posix_spawn_file_actions_addopen (&actions, 2, messagesPath.empty() ? "/dev/null" : messagesPath.c_str(),
+                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-        if (std::strncmp (*e, writerVariable, std::strlen (writerVariable)) != 0)
-            env.emplace_back (*e);
-    env.push_back (std::string (writerVariable) + "=" + nameOf (kind));
-
-    std::vector<char*> envp;
-    for (auto& s : env)
-        envp.push_back (s.data());
-    envp.push_back (nullptr);
-
-    std::string program = "/proc/self/exe", filter = std::string ("--gtest_filter=") + childCase;
-    char* argv[] = { program.data(), filter.data(), nullptr };
+    std::vector<std::string> added { std::string (writerVariable) + "=" + nameOf (kind) };
+    if (writes > 0)
+        added.push_back (std::string (writesVariable) + "=" + std::to_string (writes));
+    RestartedProgram program (childCase, { "DRAVON_FAULTS_" }, added);
 
     pid_t pid = -1;
-    if (::posix_spawn (&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+    if (::posix_spawn (&pid, program.path(), &actions, nullptr, program.argv(), program.envp()) != 0)
         pid = -1;
 
     posix_spawn_file_actions_destroy (&actions);
@@ -261,9 +267,15 @@ TEST (KillWhileWriting, EveryWriterLeavesEitherContentWhole)
     {
         // The child, started by the case below: XDG_CONFIG_HOME names the parent's folder.
         const auto folder = juce::File (juce::SystemStats::getEnvironmentVariable ("XDG_CONFIG_HOME", {}));
+        const int writes = juce::SystemStats::getEnvironmentVariable (writesVariable, "0").getIntValue();
         for (auto w : allWriters)
             if (asked == nameOf (w))
-                writeUntilKilled (WriterUnderTest (w, folder));
+            {
+                const WriterUnderTest writer (w, folder);
+                if (writes > 0)
+                    writeTimes (writer, writes);
+                writeUntilKilled (writer);
+            }
         FAIL() << "no writer " << asked;
     }
 
@@ -318,6 +330,41 @@ TEST (KillWhileWriting, KilledAtRandomMomentsTheFileIsTheOldOrTheNewNeverAMix)
                                             + target.getFileExtension()).create().wasOk());
         ASSERT_TRUE (writer.write (0)) << nameOf (w);
         EXPECT_EQ (temporaryFilesOf (target), "") << nameOf (w);
+    }
+}
+
+TEST (KillWhileWriting, TwoProcessesWritingOneFileBothSucceed)
+{
+    // Two editors sharing a home save the same file at the same moments: neither may take the
+    // other's temporary file for a dead writer's and remove it.
+    constexpr int writesEach = 300;
+    TemporaryConfigHome home;
+
+    for (auto w : allWriters)
+    {
+        WriterUnderTest writer (w, home.getFolder());
+        pid_t children[2];
+        juce::File messages[2];
+        for (int i = 0; i < 2; ++i)
+        {
+            int ready = -1;
+            messages[i] = home.getFolder().getSiblingFile (home.getFolder().getFileName() + "-writer" + juce::String (i) + ".txt");
+            children[i] = startWriter (w, ready, writesEach, messages[i]);
+            ASSERT_GT (children[i], 0) << nameOf (w);
+            ::close (ready);
+        }
+
+        for (int i = 0; i < 2; ++i)
+        {
+            int status = 0;
+            ::waitpid (children[i], &status, 0);
+            EXPECT_TRUE (WIFEXITED (status) && WEXITSTATUS (status) == 0)
+                << nameOf (w) << ": a write failed (status " << status << "): " << messages[i].loadFileAsString();
+            messages[i].deleteFile();
+        }
+
+        EXPECT_NE (writer.read(), -1) << nameOf (w) << ": the file is neither content";
+        EXPECT_EQ (temporaryFilesOf (writer.target()), "") << nameOf (w);
     }
 }
 } // namespace

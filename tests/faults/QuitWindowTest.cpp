@@ -11,6 +11,9 @@
 #include "editors/k/KLineEditor.h"
 #include "panels/presets/PresetExportPanel.h"
 #include "ui/FileChooserSeam.h"
+#include "editors/IRFileReads.h"
+#include "protocol/ZavProtocolSupport.h"
+#include "tests/editors/IRImportTestSupport.h"
 #include "support/MessagePump.h"
 #include "support/ProtocolHarness.h"
 #include "support/WindowTestSupport.h"
@@ -18,6 +21,8 @@
 #include "tools/devicesim/SimModel.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace dravon;
 using namespace dravon::test;
@@ -276,4 +281,87 @@ INSTANTIATE_TEST_SUITE_P (Dialogs, QuitWithDialogWindowTest,
                                              DialogCase { sim::ModelCode::K1, Dialog::presetImport, "K1_PresetImport" },
                                              DialogCase { sim::ModelCode::K3, Dialog::presetImport, "K3_PresetImport" },
                                              DialogCase { sim::ModelCode::K3, Dialog::presetExport, "K3_PresetExport" }),
+                          [] (const auto& info) { return std::string (info.param.name); });
+
+namespace
+{
+// Quitting while a chosen IR file is being read: the read may never end (a pipe chosen as the
+// file, a network share that stopped answering), and the quit neither waits for it nor kills it.
+struct ReadCase
+{
+    sim::ModelCode model;
+    bool pipe; // a pipe is chosen; otherwise a sound file whose read hangs until the test lets it go
+    const char* name;
+};
+
+void PrintTo (const ReadCase& c, std::ostream* out) { *out << c.name; }
+
+class QuitWhileReadingIRWindowTest : public QuitWindow, public ::testing::WithParamInterface<ReadCase>
+{
+protected:
+    // The IR module on user slot 40.
+    void SetUp() override { start (GetParam().model, [] (sim::AmpState& s) { s.current[9] = 40; }); }
+
+    void TearDown() override
+    {
+        release->signal();
+        IRFileReads::setRead ({});
+        protocol::setRefusalHandler ({});
+        QuitWindow::TearDown();
+        folder.deleteRecursively();
+    }
+
+    std::shared_ptr<juce::WaitableEvent> started = std::make_shared<juce::WaitableEvent> (true);
+    std::shared_ptr<juce::WaitableEvent> release = std::make_shared<juce::WaitableEvent> (true);
+    juce::File folder = makeUniqueTempFolder ("dravon-quit-ir");
+};
+} // namespace
+
+TEST_P (QuitWhileReadingIRWindowTest, QuitsWithoutWaitingForTheRead)
+{
+    juce::StringArray told;
+    protocol::setRefusalHandler ([&told] (const juce::String&, const juce::String& message) { told.add (message); });
+
+    const auto chosen = folder.getChildFile ("Cabinet.wav");
+    if (GetParam().pipe)
+    {
+        ASSERT_EQ (::mkfifo (chosen.getFullPathName().toRawUTF8(), 0644), 0);
+    }
+    else
+    {
+        ASSERT_TRUE (ir::writeWav (chosen, ir::decayingClick (1500), 48000.0));
+        IRFileReads::setRead ([started = started, release = release] (const juce::File& file)
+        {
+            started->signal();
+            release->wait (-1);
+            return IRImport::readFile (file);
+        });
+    }
+
+    FileChooserSeam::ScopedOverride seam ([chosen] (const FileChooserRequest&, FileChooserDone done) { done (chosen); });
+    auto* chain = dynamic_cast<SignalChainEditor*> (window->getMainWindow()->getMainComponent());
+    ASSERT_NE (chain, nullptr);
+    ASSERT_TRUE (chain->loadIRButton->isVisible()) << "the amp's preset is not on a user IR slot";
+    amp->clearTraffic();
+    chain->loadIRButton->triggerClick();
+
+    if (GetParam().pipe)
+        ASSERT_TRUE (pumpUntil ([&told] { return ! told.isEmpty(); }, 20000)) << "the pipe is still being read";
+    else
+        ASSERT_TRUE (pumpUntil ([this] { return started->wait (0); }, 20000)) << "the read did not start";
+
+    quit();
+
+    // What the read brings back afterwards reaches nothing.
+    release->signal();
+    pumpMessages (100);
+    const auto expected = GetParam().pipe ? juce::StringArray (IRImport::formatErrorText()) : juce::StringArray();
+    EXPECT_EQ (told, expected);
+    EXPECT_EQ (amp->countReceived ([] (const Bytes& m) { return m.size() > 6 && m[4] == 0x10; }), 0) << "IR data was sent";
+}
+
+INSTANTIATE_TEST_SUITE_P (Reads, QuitWhileReadingIRWindowTest,
+                          ::testing::Values (ReadCase { sim::ModelCode::R9, true, "R9_Pipe" },
+                                             ReadCase { sim::ModelCode::R9, false, "R9_ReadThatHangs" },
+                                             ReadCase { sim::ModelCode::J7, false, "J7_ReadThatHangs" }),
                           [] (const auto& info) { return std::string (info.param.name); });

@@ -146,8 +146,6 @@ TEST_F (ImportPanel, CraftedFilesAreRefusedAndNothingIsSent)
     const std::vector<Case> cases {
         { "one byte short", [&] { auto r = makeRecord (*store, 0, 0, 10, 0); r.setSize (8403); return writeFile ("short.dravonj7patch", r); } },
         { "one byte long", [&] { auto r = makeRecord (*store, 0, 0, 10, 0); r.setSize (8405, true); return writeFile ("long.dravonj7patch", r); } },
-        { "record index 7", [&] { return writeFile ("index.dravonj7patch", makeRecord (*store, 0, 7, 10, 0)); } },
-        { "record index far out", [&] { return writeFile ("far.dravonj7patch", makeRecord (*store, 0, 0x01000000, 10, 0)); } },
         { "factory IR with IR data", [&] { return writeFile ("factory.dravonj7patch", makeRecord (*store, 0, 0, 36, 1)); } },
         { "IR number 0 with IR data", [&] { return writeFile ("zero.dravonj7patch", makeRecord (*store, 0, 0, 0, 1)); } },
         { "IR number beyond the slots", [&] { return writeFile ("beyond.dravonj7patch", makeRecord (*store, 0, 0, 60, 1)); } },
@@ -167,6 +165,29 @@ TEST_F (ImportPanel, CraftedFilesAreRefusedAndNothingIsSent)
         EXPECT_EQ (host->getPanel(), nullptr) << c.name;
         EXPECT_EQ (refusals.size(), 1) << c.name;
         EXPECT_EQ (writesSent(), 0) << c.name;
+    }
+}
+
+TEST_F (ImportPanel, TheRecordsIndexFieldIsNotUsed)
+{
+    // The preset goes to the chosen row whatever slot the file names, even one the amp lacks.
+    connect (sim::ModelCode::J7, 976, 794);
+    auto* store = Singleton<UserDataJ7>::GetInstancePtr();
+
+    for (const juce::uint32 index : { 7u, 0x01000000u, 0xFFFFFFFFu })
+    {
+        refusals.clear();
+        connection->amp().clearTraffic();
+        auto& panel = host->open<ZavPresetImportPanelJ7> (writeFile ("index.dravonj7patch", makeRecord (*store, 0, index, 10, 0)));
+        clickRow (panel, panel.getRowLabel (4));
+        press (panel.getImportButton());
+        ASSERT_TRUE (connection->settle());
+
+        EXPECT_TRUE (refusals.isEmpty()) << index;
+        const auto writes = received (0x0B, 0x01);
+        ASSERT_EQ (writes.size(), 1u) << index;
+        EXPECT_EQ (writes[0][6], 4) << index;
+        EXPECT_EQ (writes[0][7 + 20], 0x33) << index << ": the file's preset";
     }
 }
 

@@ -146,35 +146,43 @@ TEST_P (KPresetFiles, AllPresetsFileLayout)
 
 TEST_P (KPresetFiles, ChannelImportWritesTheLastSceneFirst)
 {
-    connect();
-    if (HasFatalFailure())
-        return;
-
-    _PresetFile_K5 image;
-    image.channel = 5; // not used: the chosen channel counts
-    for (int scene = 0; scene < 3; ++scene)
-        image.presets[scene] = patterned (scene + 1);
-    auto file = writeFile ("group.bin", &image, sizeof (image));
-
-    ASSERT_TRUE (protocol->importPreset (3, file).wasOk());
-    ASSERT_TRUE (editor->settle());
-
-    EXPECT_EQ (writtenSlots(), (std::vector<int> { 11, 10, 9 }));
-    EXPECT_EQ (programChanges(), (std::vector<int> { 11, 10, 9 }));
-    const auto writes = sentMatching (0x0B, 0x01);
-    ASSERT_EQ (writes.size(), 3u);
-    EXPECT_EQ (writes[0].size(), frames.second ? 136u : 135u);
-    EXPECT_EQ (writes[0][(size_t) frames.commandAt() + 3], image.presets[2].bytes[0]);
-
-    const auto amp = editor->amp().stateSnapshot();
-    for (int scene = 0; scene < 3; ++scene)
+    // The channel field of the file is not used, whatever it holds: the chosen channel counts.
+    for (const juce::uint32 channelField : { 5u, 7u, 0xFFFFFFFFu })
     {
-        PresetRecord stored;
-        ASSERT_TRUE (store->copyPreset (9 + scene, stored));
-        EXPECT_EQ (std::memcmp (stored.bytes, image.presets[scene].bytes, 128), 0);
-        EXPECT_EQ (std::memcmp (amp.stored[(size_t) (9 + scene)].data(), image.presets[scene].bytes, 127), 0);
+        SCOPED_TRACE (channelField);
+        connect();
+        if (HasFatalFailure())
+            return;
+
+        _PresetFile_K5 image;
+        image.channel = channelField;
+        for (int scene = 0; scene < 3; ++scene)
+            image.presets[scene] = patterned (scene + 1);
+        auto file = writeFile ("group.bin", &image, sizeof (image));
+
+        ASSERT_TRUE (protocol->importPreset (3, file).wasOk());
+        ASSERT_TRUE (editor->settle());
+        EXPECT_TRUE (refusals.isEmpty());
+
+        EXPECT_EQ (writtenSlots(), (std::vector<int> { 11, 10, 9 }));
+        EXPECT_EQ (programChanges(), (std::vector<int> { 11, 10, 9 }));
+        const auto writes = sentMatching (0x0B, 0x01);
+        ASSERT_EQ (writes.size(), 3u);
+        EXPECT_EQ (writes[0].size(), frames.second ? 136u : 135u);
+        EXPECT_EQ (writes[0][(size_t) frames.commandAt() + 3], image.presets[2].bytes[0]);
+
+        const auto amp = editor->amp().stateSnapshot();
+        for (int scene = 0; scene < 3; ++scene)
+        {
+            PresetRecord stored;
+            ASSERT_TRUE (store->copyPreset (9 + scene, stored));
+            EXPECT_EQ (std::memcmp (stored.bytes, image.presets[scene].bytes, 128), 0);
+            EXPECT_EQ (std::memcmp (amp.stored[(size_t) (9 + scene)].data(), image.presets[scene].bytes, 127), 0);
+        }
+        EXPECT_EQ (store->getBlockByte (Block::deviceState, 0), 9);
+
+        TearDown();
     }
-    EXPECT_EQ (store->getBlockByte (Block::deviceState, 0), 9);
 }
 
 TEST_P (KPresetFiles, AllPresetsImportChainsRecordByRecord)
@@ -280,11 +288,8 @@ TEST_P (KPresetFiles, BadFilesAreRefusedWhole)
     auto crafted = writeFile ("crafted.bin", &all, sizeof (all));
     EXPECT_TRUE (importAll (crafted).failed());
 
-    // A channel file naming channel 9, or a channel beyond the seven.
+    // A channel beyond the seven.
     _PresetFile_K5 group;
-    group.channel = 9;
-    auto badGroup = writeFile ("badgroup.bin", &group, sizeof (group));
-    EXPECT_TRUE (protocol->importPreset (1, badGroup).failed());
     group.channel = 1;
     auto goodGroup = writeFile ("goodgroup.bin", &group, sizeof (group));
     EXPECT_TRUE (protocol->importPreset (7, goodGroup).failed());
@@ -294,7 +299,7 @@ TEST_P (KPresetFiles, BadFilesAreRefusedWhole)
 
     ASSERT_TRUE (editor->settle());
     EXPECT_TRUE (editor->sentByEditor().empty());
-    EXPECT_EQ (refusals.size(), 10);
+    EXPECT_EQ (refusals.size(), 9);
     EXPECT_EQ (std::memcmp (store->copyCurrentPreset().bytes, storedBefore.bytes, 128), 0);
 
     // A chain step with no import running sends nothing.

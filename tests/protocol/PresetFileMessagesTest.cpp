@@ -89,9 +89,9 @@ TEST (PresetFileMessages, RefusalsAndWriteFailuresSpeakTheInterfaceLanguage)
         { "IR export where no folder can be",
           [] { std::vector<float> samples (2048); protocol::writeIRWavFile (juce::File ("/dev/null/IR.wav"), samples.data()); },
           { "Save As IR File", "IR 文件另存为", "IR 檔案另存為" },
-          { "The IR file could not be written: /dev/null/IR.wav (the folder could not be created). Check that the folder exists and may be written to.",
-            "无法写入 IR 文件：/dev/null/IR.wav (the folder could not be created)。请检查该文件夹是否存在且可以写入。",
-            "無法寫入 IR 檔案：/dev/null/IR.wav (the folder could not be created)。請檢查該資料夾是否存在且可以寫入。" } },
+          { "The IR file could not be written: /dev/null/IR.wav (the folder could not be created: File exists). Check that the folder exists and may be written to.",
+            "无法写入 IR 文件：/dev/null/IR.wav (the folder could not be created: File exists)。请检查该文件夹是否存在且可以写入。",
+            "無法寫入 IR 檔案：/dev/null/IR.wav (the folder could not be created: File exists)。請檢查該資料夾是否存在且可以寫入。" } },
     };
 
     const LanguageType languages[] { LanguageEnglish, LanguageSimplifiedChinese, LanguageTraditionalChinese };
