@@ -2,6 +2,7 @@
 
 #include "tuner/TunerDravonPanel.h"
 #include "tools/devicesim/SimBytes.h"
+#include "tools/devicesim/SimFraming.h"
 
 using namespace dravon;
 using namespace dravon::test;
@@ -13,14 +14,6 @@ using namespace dravon::test;
 // of a new type's values reach the amp once, its answer is taken, and the screen follows.
 namespace
 {
-// F0 43 58 70 ... as the newer K5 takes it: F0 00 21 7A 70 ...
-Bytes inSecondFraming (const Bytes& firstFraming)
-{
-    Bytes m { 0xF0, 0x00, 0x21, 0x7A };
-    m.insert (m.end(), firstFraming.begin() + 3, firstFraming.end());
-    return m;
-}
-
 Bytes withTail (Bytes head, const Bytes& data)
 {
     head.insert (head.end(), data.begin(), data.end());
@@ -228,7 +221,7 @@ TEST_P (NewerK5Requests, GoOutInTheSecondFramingAndAreAnsweredOnce)
     const auto sent = sentSince (before);
     for (const auto& first : expected)
     {
-        const auto second = inSecondFraming (first);
+        const auto second = sim::toSecondFraming (first);
         EXPECT_EQ (second.size(), first.size() + 1);
         EXPECT_EQ (std::count (sent.begin(), sent.end(), second), 1) << sim::toHex (second);
         EXPECT_EQ (connection->amp().countReceived ([&] (const Bytes& m) { return m == second; }), 1) << sim::toHex (second);

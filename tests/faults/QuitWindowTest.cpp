@@ -18,6 +18,7 @@
 #include "support/ProtocolHarness.h"
 #include "support/WindowTestSupport.h"
 #include "tools/devicesim/AmpState.h"
+#include "tools/devicesim/SimFraming.h"
 #include "tools/devicesim/SimModel.h"
 
 #include <gtest/gtest.h>
@@ -108,11 +109,7 @@ protected:
     // F0 43 58 70 ...
     Bytes inAmpsFraming (const Bytes& firstFraming) const
     {
-        if (amp->model().framing != sim::Framing::second)
-            return firstFraming;
-        Bytes m { 0xF0, 0x00, 0x21, 0x7A };
-        m.insert (m.end(), firstFraming.begin() + 3, firstFraming.end());
-        return m;
+        return amp->model().framing == sim::Framing::second ? sim::toSecondFraming (firstFraming) : firstFraming;
     }
 
     std::unique_ptr<TemporaryConfigHome> home;
