@@ -49,7 +49,7 @@ def background(w, h, _state):
     # header band with the brand's logo at its right, left of the buttons (772 onwards)
     d.rectangle(box(0, 0, EDITOR_W, 56), fill=HEADER)
     d.line(box(0, 56, EDITOR_W, 56), fill=rgba(MINT, 150), width=int(1.2 * kx))
-    brand_logo(d, box(596, 14, 756, 42))
+    brand_logo(d, box(606, 14, 756, 42))
 
     plate(6, 62, 792, 428)      # channels, scenes, chain and knob row
     plate(800, 62, 970, 428)    # patch level
@@ -78,9 +78,9 @@ def brand_logo(d, box):
            for i in range(61)]
     d.line(pts, fill=TEXT_GREY, width=max(1, int(h * 0.12)), joint="curve")
     word = "D R A V O N"
-    font = fitted_font(d, word, x1 - x0 - mark_w - h * 0.4, h * 0.62)
+    font = fitted_font(d, word, x1 - x0 - mark_w - h * 0.3, h * 0.62)
     l, t, r, b = d.textbbox((0, 0), word, font=font)
-    d.text((x1 - (r - l) - l, (y0 + y1) / 2 - (b - t) / 2 - t), word, font=font, fill=TEXT_GREY)
+    d.text((x0 + mark_w + h * 0.3 - l, (y0 + y1) / 2 - (b - t) / 2 - t), word, font=font, fill=TEXT_GREY)
 
 
 # The model titles' lettering: grey capitals on a clear ground.
@@ -135,12 +135,14 @@ def copy_scene_button(w, h, state):
     ink = BUTTON_INKS[state]
 
     def paint(d, f):
-        for dx, dy in ((0.14, 0.08), (0.0, 0.20)):
+        for dx, dy in ((0.14, 0.02), (0.0, 0.12)):
             x0, y0 = (0.30 + dx) * w * f, dy * h * f
-            d.rounded_rectangle((x0, y0, x0 + 0.34 * w * f, y0 + 0.44 * h * f), radius=0.04 * w * f,
-                                fill=(0, 0, 0, 0), outline=ink, width=int(0.05 * w * f))
+            d.rounded_rectangle((x0, y0, x0 + 0.32 * w * f, y0 + 0.42 * h * f), radius=0.04 * w * f,
+                                fill=(0, 0, 0, 0), outline=ink, width=int(0.06 * w * f))
     image = supersampled(w, h, paint)
-    centred_text(ImageDraw.Draw(image), (int(0.06 * w), int(0.70 * h), int(0.94 * w), int(0.96 * h)), "SCENE", ink)
+    # As large as the button allows: it is shown at about a quarter of its size.
+    centred_text(ImageDraw.Draw(image), (int(0.02 * w), int(0.60 * h), int(0.98 * w), int(0.99 * h)), "SCENE", ink,
+                 start=60)
     return image
 
 
