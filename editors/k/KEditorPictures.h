@@ -12,6 +12,9 @@ using Button = EditorPictures::Button;
 using Toggle = EditorPictures::Toggle;
 
 inline constexpr int background = 350;
+// The strip behind the chain icons: a black bar crossed by the signal's line (the other editors
+// show the line alone).
+inline constexpr int chainStrip = 1369;
 
 inline constexpr Button copyScene { 230, 231, 229 };
 // Scene k (0..2).

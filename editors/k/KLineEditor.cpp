@@ -84,7 +84,7 @@ void KLineEditor::createChildren()
 
     settingButton = adopt (makeImageButton (shared::settings, this));
     saveButton = adopt (makeImageButton (shared::save, this));
-    chainBackImage = adopt (makePicture (shared::chainStrip, Placement::centred));
+    chainBackImage = adopt (makePicture (own::chainStrip, Placement::centred));
     icon (NoiseGate);
     icon (AMP);
     icon (EFX);

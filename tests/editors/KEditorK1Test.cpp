@@ -314,31 +314,6 @@ namespace
 // The knob row as the K1 catalogue fills it.
 class KEditorK1Row : public KEditorFixture
 {
-protected:
-    int typeNumber (int module, const juce::String& name) const
-    {
-        auto* catalogue = Singleton<ModelerConfig>::GetInstancePtr();
-        if (module == AMP)
-        {
-            if (auto* config = catalogue->getPresetConfig())
-                for (const auto& [number, amp] : config->ampConfigs)
-                    if (amp != nullptr && amp->name == name)
-                        return number;
-            return -1;
-        }
-        return catalogue->getTypeName ((_imodule_t) module).indexOf (name) + 1;
-    }
-
-    void showType (int module, int type)
-    {
-        auto preset = store->copyCurrentPreset();
-        preset[module] = (juce::uint8) type;
-        showPreset (preset);
-        const auto at = editor->moduleIcons[(size_t) module]->getBounds().getCentre().toFloat();
-        editor->mouseDown (mouseAt (at, at, left()));
-        editor->mouseUp (mouseAt (at, at, left()));
-        ASSERT_EQ (editor->getCurrentType(), type);
-    }
 };
 
 TEST_F (KEditorK1Row, ChoiceKnobRangesOverItsWordsAndTipsTheWord)

@@ -463,3 +463,317 @@ TEST_P (PatchLevelScale, CaptionAndEveryMarkReadWhole)
 
 INSTANTIATE_TEST_SUITE_P (Languages, PatchLevelScale,
                           ::testing::Values (LanguageEnglish, LanguageSimplifiedChinese, LanguageTraditionalChinese));
+
+//==============================================================================
+// The knob row's two-position switches, each read on the screen in both states: the
+// amplifier's black rocker in its square dark grey bezel (off: upper half dark, lower half grey;
+// on: the reverse) and the other modules' chrome lever on its round chrome bezel (down off, up on).
+namespace
+{
+struct SwitchCase
+{
+    int module;
+    const char* type;
+    int controller;  // the row's controller for the switch: the module's table base plus its offset
+    int value;
+    bool rocker;     // the amplifier's rocker, else the other modules' lever
+    bool on;
+};
+
+constexpr SwitchCase switchCases[] {
+    { AMP, "Jazz Clean", 28, 0, true, false }, { AMP, "Jazz Clean", 28, 1, true, true },
+    { AMP, "Jazz Clean", 28, 2, true, true },  // any value but 0 turns the rocker on
+    { EFX, "Katana", 17, 0, false, false },    { EFX, "Katana", 17, 1, false, true },
+    { EFX, "Katana", 17, 2, false, false },    // only 1 puts the lever up
+    { Mod, "U-Vibe", 49, 0, false, false },    { Mod, "U-Vibe", 49, 1, false, true },
+};
+
+juce::Rectangle<int> opaqueBounds (const juce::Image& picture)
+{
+    int left = picture.getWidth(), top = picture.getHeight(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.getHeight(); ++y)
+        for (int x = 0; x < picture.getWidth(); ++x)
+            if (picture.getPixelAt (x, y).getAlpha() >= 128)
+                left = std::min (left, x), right = std::max (right, x), top = std::min (top, y), bottom = std::max (bottom, y);
+    return right < left ? juce::Rectangle<int>() : juce::Rectangle<int>::leftTopRightBottom (left, top, right + 1, bottom + 1);
+}
+
+// The part of `bounds` at the given fractions of it.
+juce::Rectangle<int> part (juce::Rectangle<int> bounds, float x, float y, float w, float h)
+{
+    return bounds.getProportion (juce::Rectangle<float> (x, y, w, h));
+}
+
+bool chrome (juce::Colour c)
+{
+    return c.getAlpha() >= 128 && c.getBrightness() >= 0.55f && c.getSaturation() < 0.12f;
+}
+
+// Reads the rocker: which half is dark and which grey, and its bezel.
+void expectRocker (const juce::Image& shown, bool on)
+{
+    const auto bezel = opaqueBounds (shown);
+    ASSERT_FALSE (bezel.isEmpty());
+    // Square: as wide as high, and it fills its bounds as a square with rounded corners does
+    // (a round bezel would fill about 79 %).
+    EXPECT_NEAR ((double) bezel.getWidth() / bezel.getHeight(), 1.0, 0.1) << "not square: " << bezel.toString();
+    int opaque = 0;
+    for (int y = bezel.getY(); y < bezel.getBottom(); ++y)
+        for (int x = bezel.getX(); x < bezel.getRight(); ++x)
+            opaque += shown.getPixelAt (x, y).getAlpha() >= 128 ? 1 : 0;
+    EXPECT_GT (opaque * 100, bezel.getWidth() * bezel.getHeight() * 90) << "not a square bezel";
+    // Dark grey: the bezel's band at its left, beside the rocker.
+    const auto frame = meanColour (shown, part (bezel, 0.02f, 0.3f, 0.1f, 0.4f));
+    EXPECT_TRUE (frame.getSaturation() < 0.12f && frame.getBrightness() >= 0.12f && frame.getBrightness() < 0.45f)
+        << "bezel " << frame.toDisplayString (false);
+
+    const auto upper = meanColour (shown, part (bezel, 0.4f, 0.2f, 0.2f, 0.2f));
+    const auto lower = meanColour (shown, part (bezel, 0.4f, 0.6f, 0.2f, 0.2f));
+    const auto dark = on ? lower : upper, grey = on ? upper : lower;
+    EXPECT_LT (dark.getBrightness(), 0.2f) << (on ? "lower" : "upper") << " half " << dark.toDisplayString (false);
+    EXPECT_TRUE (colourIs (grey, "grey")) << (on ? "upper" : "lower") << " half " << grey.toDisplayString (false);
+    EXPECT_GT (grey.getBrightness() - dark.getBrightness(), 0.2f);
+}
+
+// Reads the lever: where it points, its round chrome bezel, and no colour anywhere.
+void expectLever (const juce::Image& shown, bool up)
+{
+    const int w = shown.getWidth(), h = shown.getHeight();
+    const juce::Point<float> centre (w / 2.0f, h / 2.0f);
+    auto chromeIn = [&] (juce::Rectangle<int> area)
+    {
+        int n = 0;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                n += chrome (shown.getPixelAt (x, y)) ? 1 : 0;
+        return n;
+    };
+    // Beyond the bezel, straight above or straight below the middle.
+    const int above = chromeIn (part (shown.getBounds(), 0.44f, 0.06f, 0.12f, 0.2f));
+    const int below = chromeIn (part (shown.getBounds(), 0.44f, 0.74f, 0.12f, 0.2f));
+    const int some = w * h / 400;
+    EXPECT_EQ (above > some, up) << "chrome above " << above << ", below " << below;
+    EXPECT_EQ (below > some, ! up) << "chrome above " << above << ", below " << below;
+
+    // Round: going out from the middle in every direction but the lever's, the chrome ends at
+    // the same distance.
+    float nearest = 1.0e6f, furthest = 0.0f;
+    for (int degrees = 0; degrees < 360; degrees += 15)
+    {
+        if (std::abs (std::remainder ((float) degrees, 180.0f)) < 40.0f)
+            continue; // the lever's way (straight up or down)
+        const float a = juce::degreesToRadians ((float) degrees);
+        float outer = 0.0f;
+        for (float r = 0.0f; r < 0.48f * (float) std::min (w, h); r += 0.5f)
+            if (chrome (shown.getPixelAt ((int) (centre.x + r * std::sin (a)), (int) (centre.y - r * std::cos (a)))))
+                outer = r;
+        nearest = std::min (nearest, outer);
+        furthest = std::max (furthest, outer);
+    }
+    EXPECT_GT (nearest, 0.1f * (float) w) << "no chrome bezel around the lever";
+    EXPECT_LT (furthest / nearest, 1.12f) << "not round: " << nearest << " .. " << furthest;
+
+    int coloured = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (const auto c = shown.getPixelAt (x, y); c.getAlpha() >= 128 && c.getSaturation() >= 0.3f && c.getBrightness() >= 0.4f)
+                ++coloured;
+    EXPECT_EQ (coloured, 0) << "a chrome switch has no coloured part (a lamp?)";
+}
+} // namespace
+
+TEST_P (KEditorPictureModels, KnobRowSwitchesShowTheirStateAsDescribed)
+{
+    for (const auto& c : switchCases)
+    {
+        SCOPED_TRACE (juce::String (c.type) + " at " + juce::String (c.value));
+        const int type = typeNumber (c.module, c.type);
+        ASSERT_GT (type, 0);
+        store->setCurrentPresetMidiCCValue ((unsigned char) c.controller, (unsigned char) c.value);
+        showType (c.module, type);
+
+        auto* shown = c.rocker ? editor->ampSegmentToggle.get() : editor->effectSegmentToggle.get();
+        auto* other = c.rocker ? editor->effectSegmentToggle.get() : editor->ampSegmentToggle.get();
+        ASSERT_TRUE (shown->isVisible());
+        EXPECT_FALSE (other->isVisible());
+        EXPECT_EQ (shown->getComponentID(), juce::String (c.controller));
+        ASSERT_FALSE (shown->getBounds().isEmpty());
+        const auto picture = shown->createComponentSnapshot (shown->getLocalBounds(), true, 2.0f);
+        if (c.rocker)
+            expectRocker (picture, c.on);
+        else
+            expectLever (picture, c.on);
+    }
+}
+
+//==============================================================================
+// The K titles, the strip behind the chain and the logo of the header band.
+TEST_P (KEditorPictureModels, TitleIsTheModelsNameInGreyCapitalsAtTheLeft)
+{
+    const auto title = editor->titleImage->getImage();
+    ASSERT_TRUE (title.isValid());
+    const int w = title.getWidth(), h = title.getHeight();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (const auto c = title.getPixelAt (x, y); c.getAlpha() >= 128)
+                ASSERT_TRUE (achromatic (c)) << "coloured at " << x << ", " << y << ": " << c.toDisplayString (true);
+
+    // The lettering's grey, 0xACACAC.
+    const auto ink = meanColour (title, {}, [] (juce::Colour c) { return c.getAlpha() == 255; });
+    for (auto [channel, expected] : { std::pair { ink.getRed(), 0xAC }, { ink.getGreen(), 0xAC }, { ink.getBlue(), 0xAC } })
+        EXPECT_NEAR (channel, expected, 8) << ink.toDisplayString (false);
+
+    // Left aligned, and its first word (the ink up to the first wide gap) is the model's name.
+    const auto all = inkBounds (title, {}, 0.4f);
+    ASSERT_FALSE (all.isEmpty());
+    EXPECT_LT (all.getX(), w / 50);
+    int x = all.getX(), gap = 0;
+    for (; x < w && gap < h / 4; ++x)
+        gap = inkBounds (title, { x, 0, 1, h }, 0.4f).isEmpty() ? gap + 1 : 0;
+    const juce::String model = GetParam() == sim::ModelCode::K1 ? "K1" : GetParam() == sim::ModelCode::K3 ? "K3" : "K5";
+    double best = 0.0;
+    juce::String read;
+    for (const char* name : { "K1", "K3", "K5" })
+        if (const auto match = wordMatch (title, { all.getX(), 0, x - all.getX(), h }, name, 0.4f); match > best)
+            best = match, read = name;
+    EXPECT_EQ (read, model) << "read " << best;
+}
+
+TEST_P (KEditorPictureModels, ChainStripIsABlackBarCrossedByTheSignalsLine)
+{
+    const auto strip = editor->chainBackImage->getImage();
+    ASSERT_TRUE (strip.isValid());
+    const int w = strip.getWidth(), h = strip.getHeight();
+
+    // Rounded corners, and black everywhere else but on the line and its dots.
+    EXPECT_LT (strip.getPixelAt (0, 0).getAlpha(), 128);
+    EXPECT_LT (strip.getPixelAt (w - 1, h - 1).getAlpha(), 128);
+    const auto rows = crossingRows (strip.getClippedImage (strip.getBounds().reduced (w / 8, 0)));
+    ASSERT_FALSE (rows.empty()) << "no line across the strip";
+    int opaque = 0, black = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (const auto c = strip.getPixelAt (x, y); c.getAlpha() >= 128)
+                ++opaque, black += c.getBrightness() < 0.08f ? 1 : 0;
+    EXPECT_GT (opaque * 100, w * h * 90) << "not a strip";
+    EXPECT_GT (black * 100, opaque * 90) << "not black";
+
+    // The line at mid-height, light cyan.
+    const int line = (rows.front() + rows.back()) / 2;
+    EXPECT_NEAR (line, h / 2, h / 20);
+    const auto lineColour = dominantColour (strip, { w / 4, rows.front(), w / 2, (int) rows.size() });
+    EXPECT_TRUE (colourIs (lineColour, "light cyan")) << lineColour.toDisplayString (false);
+
+    // A round dot at each end: at the line's last lit columns the cyan reaches far above and
+    // below the line, as far as it is wide.
+    int first = -1, last = -1;
+    for (int x = 0; x < w; ++x)
+        if (colourIs (strip.getPixelAt (x, line), "cyan"))
+            last = x, first = first < 0 ? x : first;
+    ASSERT_GE (first, 0);
+    for (int end : { first, last })
+    {
+        const int mid = end == first ? first + (int) rows.size() * 2 : last - (int) rows.size() * 2;
+        const auto dot = juce::Rectangle<int> (mid - 40, 0, 81, h).getIntersection (strip.getBounds());
+        int top = h, bottom = -1, left = w, right = -1;
+        for (int y = dot.getY(); y < dot.getBottom(); ++y)
+            for (int x = dot.getX(); x < dot.getRight(); ++x)
+                if (colourIs (strip.getPixelAt (x, y), "cyan") && std::abs (x - mid) <= 2)
+                    top = std::min (top, y), bottom = std::max (bottom, y);
+        for (int x = dot.getX(); x < dot.getRight(); ++x)
+            if (colourIs (strip.getPixelAt (x, (top + bottom) / 2 - (int) rows.size()), "cyan"))
+                left = std::min (left, x), right = std::max (right, x);
+        EXPECT_GT (bottom - top, (int) rows.size() * 4) << "no dot at " << end;
+        EXPECT_NEAR (right - left, bottom - top, 6) << "the dot at " << end << " is not round";
+    }
+}
+
+TEST_P (KEditorPictureModels, HeaderBandShowsTheLogoAtItsRight)
+{
+    // The background as shown, read at twice the editor's size; the header band is its top
+    // 56 rows. The logo: light ink in the band's right half that no control covers.
+    auto& background = *editor->backgroundImage;
+    constexpr int k = 2;
+    const auto shown = background.createComponentSnapshot (background.getLocalBounds(), true, (float) k);
+    const auto band = juce::Rectangle<int> (488, 0, 488, 52) * k;
+    const auto logo = inkBounds (shown, band, 0.55f);
+    ASSERT_FALSE (logo.isEmpty()) << "no logo in the header band's right half";
+    EXPECT_GT (logo.getWidth(), 60 * k);
+    for (auto* child : editor->getChildren())
+        if (child->isVisible() && child != &background && child != editor->emptyLabel.get())
+            EXPECT_FALSE ((child->getBounds() * k).intersects (logo)) << typeid (*child).name() << " covers the logo";
+}
+
+TEST (KEditorPictures, ChannelNumbersAreBlackOnEveryLitTab)
+{
+    // The lit pictures of channel n: by number (list-edit mode: off 193 + 4k, on 194 + 4k) and by
+    // name (the current channel), all the same two pictures.
+    for (int channel = 1; channel <= 7; ++channel)
+    {
+        const int k = channel - 1;
+        const std::pair<juce::String, juce::Image> pictures[] {
+            { "number " + juce::String (193 + 4 * k), EmbeddedImages::findByNumber (193 + 4 * k) },
+            { "number " + juce::String (194 + 4 * k), EmbeddedImages::findByNumber (194 + 4 * k) },
+            { "Open", EmbeddedImages::find ("Preset_" + juce::String (channel) + "_Open_png") },
+            { "Open_Choose", EmbeddedImages::find ("Preset_" + juce::String (channel) + "_Open_Choose_png") },
+        };
+        for (const auto& [name, picture] : pictures)
+        {
+            SCOPED_TRACE ("channel " + juce::String (channel) + ", " + name);
+            ASSERT_TRUE (picture.isValid());
+            // The number at the tab's left: dark ink that spells it, and black.
+            const auto left = juce::Rectangle<int> (0, 0, picture.getWidth() / 2, picture.getHeight());
+            juce::String read;
+            double best = 0.0;
+            for (int n = 1; n <= 7; ++n)
+                if (const auto match = darkWordMatch (picture, left, juce::String (n), 0.35f); match > best)
+                    best = match, read = juce::String (n);
+            EXPECT_EQ (read, juce::String (channel)) << "read " << best;
+            EXPECT_GT (best, 0.5);
+            const auto number = meanColour (picture, darkInkBounds (picture, left, 0.35f),
+                                            [] (juce::Colour c) { return isDarkInk (c, 0.35f); });
+            EXPECT_LT (number.getBrightness(), 0.1f) << "the number is " << number.toDisplayString (false);
+        }
+    }
+}
+
+TEST (KEditorPictures, CopySceneButtonShowsTwoSheetsAboveTheWordScene)
+{
+    // Normal light grey (172), mouse over white, pressed dark grey (68), on a clear ground.
+    const struct
+    {
+        int number;
+        juce::uint8 grey;
+    } states[] { { 230, 172 }, { 231, 255 }, { 229, 68 } };
+
+    for (const auto& state : states)
+    {
+        SCOPED_TRACE (state.number);
+        const auto picture = EmbeddedImages::findByNumber (state.number);
+        ASSERT_TRUE (picture.isValid());
+        const int w = picture.getWidth(), h = picture.getHeight();
+        EXPECT_EQ (picture.getPixelAt (0, 0).getAlpha(), 0) << "a clear ground";
+        EXPECT_EQ (picture.getPixelAt (w / 2, h / 2 - h / 20).getAlpha(), 0) << "a clear ground inside the sheets";
+        const auto ink = meanColour (picture, {}, [] (juce::Colour c) { return c.getAlpha() == 255; });
+        for (auto channel : { ink.getRed(), ink.getGreen(), ink.getBlue() })
+            EXPECT_NEAR (channel, state.grey, 6) << ink.toDisplayString (false);
+
+        // The word below, the sheets above it: two overlapping outlines, of which the sheets' middle
+        // row meets three sides (the front sheet hides one side of the sheet behind it).
+        const float threshold = state.grey / 255.0f * 0.6f;
+        const auto below = juce::Rectangle<int> (0, h * 2 / 3, w, h / 3);
+        EXPECT_GT (wordMatch (picture, below, "SCENE", threshold), 0.5);
+        const auto sheets = inkBounds (picture, { 0, 0, w, h * 2 / 3 }, threshold);
+        ASSERT_FALSE (sheets.isEmpty()) << "no sheets above the word";
+        EXPECT_GT (sheets.getHeight(), h / 3);
+        int edges = 0; // vertical sides met along the sheets' middle row
+        bool inInk = false;
+        for (int x = sheets.getX(); x < sheets.getRight(); ++x)
+        {
+            const bool lit = isLightInk (picture.getPixelAt (x, sheets.getCentreY()), threshold);
+            edges += lit && ! inInk ? 1 : 0;
+            inInk = lit;
+        }
+        EXPECT_GE (edges, 3) << "not two sheets, one over the other";
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/k/KLineEditor.h"
+#include "model/catalogue/ModelerConfig.h"
 #include "model/store/KLineStore.h"
 #include "tests/editors/ConnectedEditorFixture.h"
 #include "tools/devicesim/AmpState.h"
@@ -19,6 +20,34 @@ protected:
     {
         store->setBlockByte (DeviceStateStore::Block::deviceState, 0, (juce::uint8) n);
         editor->updatePresetState();
+    }
+
+    // The number of the catalogue's type of `module` named `name`, -1 when there is none.
+    int typeNumber (int module, const juce::String& name) const
+    {
+        auto* catalogue = Singleton<ModelerConfig>::GetInstancePtr();
+        if (module == AMP)
+        {
+            if (auto* config = catalogue->getPresetConfig())
+                for (const auto& [number, amp] : config->ampConfigs)
+                    if (amp != nullptr && amp->name == name)
+                        return number;
+            return -1;
+        }
+        return catalogue->getTypeName ((_imodule_t) module).indexOf (name) + 1;
+    }
+
+    // Shows the current preset with `module` switched on at `type`, then presses the module's
+    // chain icon, so that the knob row shows it.
+    void showType (int module, int type)
+    {
+        auto preset = store->copyCurrentPreset();
+        preset[module] = (juce::uint8) type;
+        showPreset (preset);
+        const auto at = editor->moduleIcons[(size_t) module]->getBounds().getCentre().toFloat();
+        editor->mouseDown (mouseAt (at, at, left()));
+        editor->mouseUp (mouseAt (at, at, left()));
+        ASSERT_EQ (editor->getCurrentType(), type);
     }
 
     // Drags the chain icon of `module` sideways by `dx` pixels and lets it go.

@@ -59,6 +59,10 @@
 #              DRAVON_SIMULATE=R9 in English and Chinese: the settings panel's routing diagram, the
 #              MIDI controller list's headings, the import dialog's sizes and dates, the warning
 #              box of a refused file (tests/gui/settings_dialogs_check.sh)
+#   k_switches, k_switches_zh_CN, k_switches_zh_TW
+#              DRAVON_SIMULATE=K1 in English and Chinese, the amp setting "Jazz Clean" and
+#              "Katana": Bright's black rocker and Boost's chrome lever in both states, the lit
+#              channel tab's black number (tests/gui/k_pictures_check.sh)
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
 
@@ -73,6 +77,7 @@ done
 
 source "$(dirname "$0")/../support/private-xvfb.sh"
 source "$(dirname "$0")/settings_dialogs_check.sh"
+source "$(dirname "$0")/k_pictures_check.sh"
 workdir=$(mktemp -d)
 xvfb_pid=""
 editor_pid=""
@@ -112,6 +117,9 @@ case "$case_name" in
         model=K1; [ "$case_name" = k5_editor ] && model=K5
         env_vars+=(DRAVON_SIMULATE=$model DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
     k3_editor) env_vars+=(DRAVON_SIMULATE=K3) ;;
+    k_switches*)
+        k_switches_script "$workdir/script.txt"
+        env_vars+=(DRAVON_SIMULATE=K1 DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
     k5_v1_editor) env_vars+=(DRAVON_SIMULATE=K5_V1) ;;
     k5_tuner_copy_drag) env_vars+=(DRAVON_SIMULATE=K5 DRAVON_SIMULATE_LOG="$workdir/traffic.log") ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
@@ -652,7 +660,7 @@ echo "window $window geometry $size"
 
 # These checks start from the connected editor.
 case "$case_name" in
-    *_zh_CN|*_zh_TW|drum_style_menu|settings_dialogs) await_editor "$case_name-editor" || exit 1 ;;
+    *_zh_CN|*_zh_TW|drum_style_menu|settings_dialogs|k_switches) await_editor "$case_name-editor" || exit 1 ;;
 esac
 
 case "$case_name" in
@@ -930,6 +938,10 @@ case "$case_name" in
             *) title="Import the Preset data." ;;
         esac
         gui_check_settings_dialogs "$title"
+        exit $?
+        ;;
+    k_switches|k_switches_zh_CN|k_switches_zh_TW)
+        gui_check_k_switches "$case_name"
         exit $?
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;

@@ -19,15 +19,71 @@ bool hueIn (float degrees, float from, float to)
     return from <= to ? (degrees >= from && degrees < to) : (degrees >= from || degrees < to);
 }
 
+using InkTest = std::function<bool (juce::Colour)>;
+
 // The ink mask of `area` as rows of flags.
-std::vector<std::vector<bool>> inkMask (const juce::Image& picture, juce::Rectangle<int> area, float threshold)
+std::vector<std::vector<bool>> inkMask (const juce::Image& picture, juce::Rectangle<int> area, const InkTest& isInk)
 {
     std::vector<std::vector<bool>> mask ((size_t) area.getHeight(), std::vector<bool> ((size_t) area.getWidth()));
     const juce::Image::BitmapData data (picture, juce::Image::BitmapData::readOnly);
     for (int y = 0; y < area.getHeight(); ++y)
         for (int x = 0; x < area.getWidth(); ++x)
-            mask[(size_t) y][(size_t) x] = isLightInk (data.getPixelColour (area.getX() + x, area.getY() + y), threshold);
+            mask[(size_t) y][(size_t) x] = isInk (data.getPixelColour (area.getX() + x, area.getY() + y));
     return mask;
+}
+
+juce::Rectangle<int> boundsOfInk (const juce::Image& picture, juce::Rectangle<int> area, const InkTest& isInk)
+{
+    area = within (picture, area);
+    int left = area.getRight(), top = area.getBottom(), right = area.getX() - 1, bottom = area.getY() - 1;
+    const juce::Image::BitmapData data (picture, juce::Image::BitmapData::readOnly);
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (isInk (data.getPixelColour (x, y)))
+            {
+                left = std::min (left, x);
+                right = std::max (right, x);
+                top = std::min (top, y);
+                bottom = std::max (bottom, y);
+            }
+    return right < left ? juce::Rectangle<int>() : juce::Rectangle<int>::leftTopRightBottom (left, top, right + 1, bottom + 1);
+}
+
+// How well the ink (by `isInk`) within `area` spells `word` in the program's bold Latin face.
+double matchOfInk (const juce::Image& picture, juce::Rectangle<int> area, const juce::String& word, const InkTest& isInk)
+{
+    const auto ink = boundsOfInk (picture, area, isInk);
+    if (ink.isEmpty())
+        return 0.0;
+
+    // The word, large, cut to its own ink and scaled into the ink's bounds.
+    const juce::Font font (EmbeddedFonts::latinBold());
+    const auto big = font.withHeight (120.0f);
+    juce::Image drawn (juce::Image::ARGB, juce::jmax (1, big.getStringWidth (word) + 40), 180, true);
+    {
+        juce::Graphics g (drawn);
+        g.setColour (juce::Colours::white);
+        g.setFont (big);
+        g.drawText (word, drawn.getBounds(), juce::Justification::centred, false);
+    }
+    const auto wordInk = inkBounds (drawn, drawn.getBounds(), 0.5f);
+    if (wordInk.isEmpty())
+        return 0.0;
+    const double proportions = ((double) wordInk.getWidth() / wordInk.getHeight()) / ((double) ink.getWidth() / ink.getHeight());
+    if (proportions > 4.0 / 3.0 || proportions < 3.0 / 4.0)
+        return 0.0;
+
+    const auto scaled = drawn.getClippedImage (wordInk).rescaled (ink.getWidth(), ink.getHeight(), juce::Graphics::highResamplingQuality);
+    const auto a = inkMask (picture, ink, isInk);
+    const auto b = inkMask (scaled, scaled.getBounds(), [] (juce::Colour c) { return isLightInk (c, 0.5f); });
+    int both = 0, either = 0;
+    for (size_t y = 0; y < a.size(); ++y)
+        for (size_t x = 0; x < a[y].size(); ++x)
+        {
+            both += a[y][x] && b[y][x] ? 1 : 0;
+            either += a[y][x] || b[y][x] ? 1 : 0;
+        }
+    return either > 0 ? (double) both / either : 0.0;
 }
 } // namespace
 
@@ -93,54 +149,42 @@ bool isLightInk (juce::Colour pixel, float threshold)
 
 juce::Rectangle<int> inkBounds (const juce::Image& picture, juce::Rectangle<int> area, float threshold)
 {
-    area = within (picture, area);
-    int left = area.getRight(), top = area.getBottom(), right = area.getX() - 1, bottom = area.getY() - 1;
-    const juce::Image::BitmapData data (picture, juce::Image::BitmapData::readOnly);
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (isLightInk (data.getPixelColour (x, y), threshold))
-            {
-                left = std::min (left, x);
-                right = std::max (right, x);
-                top = std::min (top, y);
-                bottom = std::max (bottom, y);
-            }
-    return right < left ? juce::Rectangle<int>() : juce::Rectangle<int>::leftTopRightBottom (left, top, right + 1, bottom + 1);
+    return boundsOfInk (picture, area, [threshold] (juce::Colour c) { return isLightInk (c, threshold); });
 }
 
 double wordMatch (const juce::Image& picture, juce::Rectangle<int> area, const juce::String& word, float threshold)
 {
-    const auto ink = inkBounds (picture, area, threshold);
-    if (ink.isEmpty())
-        return 0.0;
-
-    // The word, large, cut to its own ink and scaled into the ink's bounds.
-    const juce::Font font (EmbeddedFonts::latinBold());
-    const auto big = font.withHeight (120.0f);
-    juce::Image drawn (juce::Image::ARGB, juce::jmax (1, big.getStringWidth (word) + 40), 180, true);
-    {
-        juce::Graphics g (drawn);
-        g.setColour (juce::Colours::white);
-        g.setFont (big);
-        g.drawText (word, drawn.getBounds(), juce::Justification::centred, false);
-    }
-    const auto wordInk = inkBounds (drawn, drawn.getBounds(), 0.5f);
-    if (wordInk.isEmpty())
-        return 0.0;
-    const double proportions = ((double) wordInk.getWidth() / wordInk.getHeight()) / ((double) ink.getWidth() / ink.getHeight());
-    if (proportions > 4.0 / 3.0 || proportions < 3.0 / 4.0)
-        return 0.0;
-
-    const auto scaled = drawn.getClippedImage (wordInk).rescaled (ink.getWidth(), ink.getHeight(), juce::Graphics::highResamplingQuality);
-    const auto a = inkMask (picture, ink, threshold);
-    const auto b = inkMask (scaled, scaled.getBounds(), 0.5f);
-    int both = 0, either = 0;
-    for (size_t y = 0; y < a.size(); ++y)
-        for (size_t x = 0; x < a[y].size(); ++x)
-        {
-            both += a[y][x] && b[y][x] ? 1 : 0;
-            either += a[y][x] || b[y][x] ? 1 : 0;
-        }
-    return either > 0 ? (double) both / either : 0.0;
+    return matchOfInk (picture, area, word, [threshold] (juce::Colour c) { return isLightInk (c, threshold); });
 }
+
+bool isDarkInk (juce::Colour pixel, float threshold)
+{
+    return pixel.getAlpha() >= 128 && pixel.getBrightness() < threshold;
+}
+
+juce::Rectangle<int> darkInkBounds (const juce::Image& picture, juce::Rectangle<int> area, float threshold)
+{
+    return boundsOfInk (picture, area, [threshold] (juce::Colour c) { return isDarkInk (c, threshold); });
+}
+
+double darkWordMatch (const juce::Image& picture, juce::Rectangle<int> area, const juce::String& word, float threshold)
+{
+    return matchOfInk (picture, area, word, [threshold] (juce::Colour c) { return isDarkInk (c, threshold); });
+}
+
+juce::Colour meanColour (const juce::Image& picture, juce::Rectangle<int> area, const std::function<bool (juce::Colour)>& counts)
+{
+    area = within (picture, area);
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    const juce::Image::BitmapData data (picture, juce::Image::BitmapData::readOnly);
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (const auto c = data.getPixelColour (x, y); c.getAlpha() >= 128 && counts (c))
+                r += c.getRed(), g += c.getGreen(), b += c.getBlue(), ++n;
+    if (n == 0)
+        return juce::Colours::transparentBlack;
+    return juce::Colour ((juce::uint8) std::lround (r / n), (juce::uint8) std::lround (g / n), (juce::uint8) std::lround (b / n));
+}
+
 } // namespace dravon::test

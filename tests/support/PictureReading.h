@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <functional>
+
 // Reading a picture as a user does: which colour it shows, where its light ink lies and which
 // word that ink spells. For tests that hold a picture to the words that describe it.
 namespace dravon::test
@@ -28,4 +30,20 @@ juce::Rectangle<int> inkBounds (const juce::Image& picture, juce::Rectangle<int>
 // third.
 double wordMatch (const juce::Image& picture, juce::Rectangle<int> area, const juce::String& word,
                   float threshold = 0.5f);
+
+// Dark ink: an opaque pixel (alpha 128 or more) less than `threshold` bright.
+bool isDarkInk (juce::Colour pixel, float threshold = 0.2f);
+
+// The bounds of the dark ink within `area`; empty when there is none.
+juce::Rectangle<int> darkInkBounds (const juce::Image& picture, juce::Rectangle<int> area, float threshold = 0.2f);
+
+// How well the dark ink within `area` spells `word`, as wordMatch reads light ink: for words
+// printed dark on a light ground.
+double darkWordMatch (const juce::Image& picture, juce::Rectangle<int> area, const juce::String& word,
+                      float threshold = 0.2f);
+
+// The mean colour of the opaque pixels (alpha 128 or more) within `area` (the whole picture when
+// empty) for which `counts` holds; transparent when there is none.
+juce::Colour meanColour (const juce::Image& picture, juce::Rectangle<int> area,
+                         const std::function<bool (juce::Colour)>& counts = [] (juce::Colour) { return true; });
 } // namespace dravon::test

@@ -10,6 +10,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from art_common import (GRAPHITE, MINT, MINT_LIGHT, PANEL_EDGE, TEXT_GREY, WHITE, canvas, centred_text,
                         font_for, supersampled)
+from switch_art import rocker_switch, toggle_lever
 
 DARK_WELL = (0x1F, 0x25, 0x29, 255)
 HEADER = (0x22, 0x29, 0x2D, 255)
@@ -267,48 +268,6 @@ def _led(d, cx, cy, r, lit):
         d.ellipse((cx - r * 0.45 - hr, cy - r * 0.45 - hr, cx - r * 0.45 + hr, cy - r * 0.45 + hr), fill=WHITE)
 
 
-def _switch(parts):
-    """A switch picture: the knob well without its scale, then `parts(d, s, f, cx, cy)` on it."""
-    def draw(w, h, _state):
-        def paint(d, f):
-            s = w * f
-            knob_well(d, s, f, ticks=False)
-            parts(d, s, f, s / 2, s / 2)
-        return supersampled(w, h, paint, 2)
-    return draw
-
-
-def lever_switch(on):
-    """On/off toggle of an amplifier setting: a bat lever up (on) or down (off) with a lamp."""
-    def parts(d, s, _f, cx, cy):
-        r = s * 0.17  # nut
-        hexagon = [(cx + r * math.cos(math.radians(30 + 60 * i)), cy + r * math.sin(math.radians(30 + 60 * i)))
-                   for i in range(6)]
-        d.polygon(hexagon, fill=(0x9A, 0xA2, 0xA6, 255), outline=PANEL_EDGE)
-        d.ellipse((cx - r * 0.6, cy - r * 0.6, cx + r * 0.6, cy + r * 0.6), fill=(0x6E, 0x77, 0x7C, 255))
-        tip_y = cy - s * 0.27 if on else cy + s * 0.27
-        d.line((cx, cy, cx, tip_y), fill=(0xE2, 0xE6, 0xE8, 255), width=int(s * 0.07))
-        d.ellipse((cx - s * 0.06, tip_y - s * 0.06, cx + s * 0.06, tip_y + s * 0.06), fill=WHITE, outline=PANEL_EDGE)
-        _led(d, cx + s * 0.25, cy - s * 0.25, s * 0.04, on)
-    return _switch(parts)
-
-
-def slide_switch(right):
-    """Two-choice switch: a slider at the first (left) or the second (right) position."""
-    def parts(d, s, f, cx, cy):
-        d.rounded_rectangle((cx - s * 0.24, cy - s * 0.07, cx + s * 0.24, cy + s * 0.07), radius=s * 0.07,
-                            fill=(0x12, 0x16, 0x18, 255), outline=(0x5A, 0x64, 0x6A, 255), width=max(1, int(2 * f)))
-        kx = cx + (s * 0.12 if right else -s * 0.12)
-        d.rounded_rectangle((kx - s * 0.11, cy - s * 0.11, kx + s * 0.11, cy + s * 0.11), radius=s * 0.03,
-                            fill=(0xC8, 0xCE, 0xD2, 255), outline=PANEL_EDGE, width=max(1, int(2 * f)))
-        for i in range(3):
-            gx = kx - s * 0.05 + i * s * 0.05
-            d.line((gx, cy - s * 0.07, gx, cy + s * 0.07), fill=(0x7A, 0x84, 0x8A, 255), width=max(1, int(2 * f)))
-        _led(d, cx - s * 0.12, cy - s * 0.22, s * 0.035, not right)
-        _led(d, cx + s * 0.12, cy - s * 0.22, s * 0.035, right)
-    return _switch(parts)
-
-
 def three_way_lever(index, above, left, right, below):
     """A chrome three-position lever, up (0), pointing at the viewer (1) or down (2), with its
     captions: `above` for up, `left` and `right` beside the middle, `below` for down. The captions
@@ -516,10 +475,10 @@ def background(w, h, _state):
 EDITOR = [
     ("UI_Main_Background", (1880, 1568), background, "plain"),
     ("UI_Main_Knob_Shadow", (224, 224), knob_shadow, "plain"),
-    ("UI_Main_Switch_Off", (224, 224), lever_switch(False), "plain"),
-    ("UI_Main_Switch_On", (224, 224), lever_switch(True), "plain"),
-    ("UI_Main_Choice_Off", (224, 224), slide_switch(False), "plain"),
-    ("UI_Main_Choice_On", (224, 224), slide_switch(True), "plain"),
+    ("UI_Main_Switch_Off", (224, 224), rocker_switch(False), "plain"),
+    ("UI_Main_Switch_On", (224, 224), rocker_switch(True), "plain"),
+    ("UI_Main_Choice_Off", (224, 224), toggle_lever(False), "plain"),
+    ("UI_Main_Choice_On", (224, 224), toggle_lever(True), "plain"),
     ("UI_Main_Web", (114, 82), web_button, "plain"),
     ("UI_Main_Toggle_Edit_Off", (68, 68), edit_toggle(False), "plain"),
     ("UI_Main_Toggle_Edit_On", (68, 68), edit_toggle(True), "plain"),

@@ -1,6 +1,6 @@
-"""Pictures of the K-line editor screen (K1, K3, K5): background, model titles, scene buttons,
-the copy-scene button, the amplifier's three-position lever, and the chain icons and type
-banners of the K modules.
+"""Pictures of the K-line editor screen (K1, K3, K5): background with the brand's logo, model
+titles in grey capitals, scene buttons, the copy-scene button, the amplifier's three-position
+lever, the black chain strip, and the chain icons and type banners of the K modules.
 
 The background is drawn in editor coordinates (976 x 440) and scaled to its 1880 x 880 pixels,
 so its plates sit behind the controls that the editor's layout places there. Everything else
@@ -15,9 +15,9 @@ import math
 
 from PIL import Image, ImageDraw
 
-from art_common import MINT, PANEL_EDGE, TEXT_GREY, WHITE, centred_text, fitted_font, font_for, supersampled
+from art_common import MINT, PANEL_EDGE, TEXT_GREY, WHITE, canvas, centred_text, fitted_font, font_for, supersampled
 from editor_art import (BYPASS_LINE, DARK_WELL, GLYPH_GREY, HEADER, PLATE,
-                        PLATE_EDGE, RING_GREY, icon_button, rgba, three_way_lever, title)
+                        PLATE_EDGE, RING_GREY, rgba, three_way_lever)
 
 EDITOR_W, EDITOR_H = 976, 440
 
@@ -46,14 +46,10 @@ def background(w, h, _state):
         d.rounded_rectangle(box(x0, y0, x1, y1), radius=radius * kx, fill=DARK_WELL, outline=(0x4A, 0x54, 0x5A, 255),
                             width=int(1 * kx))
 
-    # header band with the grille between the title and the buttons
+    # header band with the brand's logo at its right, left of the buttons (772 onwards)
     d.rectangle(box(0, 0, EDITOR_W, 56), fill=HEADER)
     d.line(box(0, 56, EDITOR_W, 56), fill=rgba(MINT, 150), width=int(1.2 * kx))
-    for row in range(3):
-        for col in range(18):
-            x = 440 + col * 13
-            y = 19 + row * 9
-            d.rounded_rectangle(box(x, y, x + 9, y + 4), radius=2 * kx, fill=(0x14, 0x18, 0x1B, 255))
+    brand_logo(d, box(606, 14, 756, 42))
 
     plate(6, 62, 792, 428)      # channels, scenes, chain and knob row
     plate(800, 62, 970, 428)    # patch level
@@ -73,6 +69,49 @@ def background(w, h, _state):
     return image.resize((w, h), Image.LANCZOS)
 
 
+def brand_logo(d, box):
+    """The brand's logo in the box (x0, y0, x1, y1): a wave mark, then DRAVON in spaced capitals."""
+    x0, y0, x1, y1 = box
+    h = y1 - y0
+    mark_w = h * 1.3
+    pts = [(x0 + mark_w * i / 60, (y0 + y1) / 2 - math.sin(i / 60 * 4 * math.pi) * h * 0.42 * math.exp(-((i - 30) / 22) ** 2))
+           for i in range(61)]
+    d.line(pts, fill=TEXT_GREY, width=max(1, int(h * 0.12)), joint="curve")
+    word = "D R A V O N"
+    font = fitted_font(d, word, x1 - x0 - mark_w - h * 0.3, h * 0.62)
+    l, t, r, b = d.textbbox((0, 0), word, font=font)
+    d.text((x0 + mark_w + h * 0.3 - l, (y0 + y1) / 2 - (b - t) / 2 - t), word, font=font, fill=TEXT_GREY)
+
+
+# The model titles' lettering: grey capitals on a clear ground.
+TITLE_GREY = (0xAC, 0xAC, 0xAC, 255)
+
+
+def k_title(model):
+    """The model's name in grey capitals, left aligned on a clear ground."""
+    def draw(w, h, _state):
+        image, d = canvas(w, h)
+        words = f"{model}  MODELING AMPLIFIER"
+        font = font_for(words, 28)
+        l, t, r, b = d.textbbox((0, 0), words, font=font)
+        d.text((4 - l, (h - (b - t)) / 2 - t), words, font=font, fill=TITLE_GREY)
+        return image
+    return draw
+
+
+def k_chain_strip(w, h, _state):
+    """The strip behind the chain icons: a black bar with rounded corners, crossed at mid-height
+    by the signal's thin light-cyan line, which ends in a round dot at each end. The line is the
+    one a bypassed icon shows (LINE_ROWS), in the same colour and thickness."""
+    def paint(d, f):
+        d.rounded_rectangle((0, 0, w * f - 1, h * f - 1), radius=36 * f, fill=(0, 0, 0, 255))
+        cy = h * f // 2
+        d.line((24 * f, cy, (w - 24) * f, cy), fill=BYPASS_LINE, width=4 * f)
+        for cx in (24 * f, (w - 24) * f):
+            d.ellipse((cx - 14 * f, cy - 14 * f, cx + 14 * f, cy + 14 * f), fill=BYPASS_LINE)
+    return supersampled(w, h, paint, 2)
+
+
 def scene_button(number, on):
     """A scene: an outlined square with its number (off), filled white with a dark number (on)."""
     def draw(w, h, _state):
@@ -86,13 +125,25 @@ def scene_button(number, on):
     return draw
 
 
-def glyph_copy_scene(d, box, colour, hole):
-    """Two stacked sheets above a bar (the word SCENE at this size)."""
-    x0, y0, s = box
-    for dx, dy in ((0.10, 0.0), (0.0, 0.12)):
-        d.rounded_rectangle((x0 + (0.18 + dx) * s, y0 + dy * s, x0 + (0.62 + dx) * s, y0 + (0.56 + dy) * s),
-                            radius=0.05 * s, fill=hole, outline=colour, width=max(1, int(0.06 * s)))
-    d.rounded_rectangle((x0 + 0.1 * s, y0 + 0.82 * s, x0 + 0.9 * s, y0 + 0.94 * s), radius=0.04 * s, fill=colour)
+# The three states of a K button's pictogram, on a clear ground: light grey, white under the
+# mouse, dark grey while pressed.
+BUTTON_INKS = {"N": (172, 172, 172, 255), "O": WHITE, "D": (68, 68, 68, 255)}
+
+
+def copy_scene_button(w, h, state):
+    """Copy scene: two stacked page outlines above the word SCENE."""
+    ink = BUTTON_INKS[state]
+
+    def paint(d, f):
+        for dx, dy in ((0.14, 0.02), (0.0, 0.12)):
+            x0, y0 = (0.30 + dx) * w * f, dy * h * f
+            d.rounded_rectangle((x0, y0, x0 + 0.32 * w * f, y0 + 0.42 * h * f), radius=0.04 * w * f,
+                                fill=(0, 0, 0, 0), outline=ink, width=int(0.06 * w * f))
+    image = supersampled(w, h, paint)
+    # As large as the button allows: it is shown at about a quarter of its size.
+    centred_text(ImageDraw.Draw(image), (int(0.02 * w), int(0.60 * h), int(0.98 * w), int(0.99 * h)), "SCENE", ink,
+                 start=60)
+    return image
 
 
 # ---------------------------------------------------------------- chain icons and banners
@@ -270,10 +321,11 @@ def amp_selector(index):
 
 KEDITOR = [
     ("UI_K_Background", (1880, 880), background, "plain"),
-    ("UI_Title_K1", (800, 36), title("K1"), "plain"),
-    ("UI_Title_K3", (800, 36), title("K3"), "plain"),
-    ("UI_Title_K5", (800, 36), title("K5"), "plain"),
-    ("UI_Main_Button_CopyScene", (136, 136), icon_button(glyph_copy_scene), "states"),
+    ("UI_Title_K1", (800, 36), k_title("K1"), "plain"),
+    ("UI_Title_K3", (800, 36), k_title("K3"), "plain"),
+    ("UI_Title_K5", (800, 36), k_title("K5"), "plain"),
+    ("UI_K_Chain_Strip", (1402, 204), k_chain_strip, "plain"),
+    ("UI_Main_Button_CopyScene", (136, 136), copy_scene_button, "states"),
 ] + [
     (f"UI_K_Chain_{module}_{'On' if active else 'Off'}", (105, 140), k_chain_icon(module, active), "plain")
     for module in K_MODULES for active in (True, False)

@@ -108,8 +108,8 @@ def logo(w, h, _state):
 def preset_slot(number, lit, chosen):
     colours = {1: (0x3C, 0xC8, 0x5A), 2: (0xF0, 0x8C, 0x28), 3: (0xE0, 0x3C, 0x32), 4: (0x32, 0x78, 0xE6),
                5: (0x28, 0xC8, 0xDC), 6: (0xA0, 0x50, 0xDC), 7: (0xF8, 0xB4, 0xC8)}
-    # White does not read on the light pink of 7: its number is dark.
-    number_colours = {7: (0x2A, 0x2F, 0x33, 255)}
+    # A lit slot's number is black on every colour: white would not read on the light ones.
+    lit_number = (0, 0, 0, 255)
 
     def draw(w, h, _state):
         def paint(d, f):
@@ -124,7 +124,7 @@ def preset_slot(number, lit, chosen):
                        fill=WHITE, width=3 * f, joint="curve")
         image = supersampled(w, h, paint)
         d = ImageDraw.Draw(image)
-        centred_text(d, (8, 6, 60, h - 6), str(number), number_colours.get(number, WHITE) if lit else TEXT_GREY, start=34)
+        centred_text(d, (8, 6, 60, h - 6), str(number), lit_number if lit else TEXT_GREY, start=34)
         return image
     return draw
 
