@@ -59,6 +59,9 @@
 #              DRAVON_SIMULATE=R9 in English and Chinese: the settings panel's routing diagram, the
 #              MIDI controller list's headings, the import dialog's sizes and dates, the warning
 #              box of a refused file (tests/gui/settings_dialogs_check.sh)
+#   drum_record_switch, drum_record_switch_zh_CN, drum_record_switch_zh_TW, k1_record_switch
+#              DRAVON_SIMULATE=R9 (English, Chinese) and K1: the drum and loop panel's record-mode
+#              switch in both modes and its looper buttons' shape (tests/gui/drum_pictures_check.sh)
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
 
@@ -73,6 +76,7 @@ done
 
 source "$(dirname "$0")/../support/private-xvfb.sh"
 source "$(dirname "$0")/settings_dialogs_check.sh"
+source "$(dirname "$0")/drum_pictures_check.sh"
 workdir=$(mktemp -d)
 xvfb_pid=""
 editor_pid=""
@@ -117,6 +121,8 @@ case "$case_name" in
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
     r9_panels_zh_*|export_chooser_zh_*|drum_style_menu|settings_dialogs*) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    drum_record_switch*) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    k1_record_switch) env_vars+=(DRAVON_SIMULATE=K1) ;;
 esac
 case "$case_name" in
     *_zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
@@ -930,6 +936,14 @@ case "$case_name" in
             *) title="Import the Preset data." ;;
         esac
         gui_check_settings_dialogs "$title"
+        exit $?
+        ;;
+    drum_record_switch|drum_record_switch_zh_CN|drum_record_switch_zh_TW)
+        gui_check_record_switch 208 639 303 disc
+        exit $?
+        ;;
+    k1_record_switch)
+        gui_check_record_switch 206 639 293 square
         exit $?
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;
