@@ -2,6 +2,7 @@
 
 #include "model/store/DeviceStateStore.h"
 #include "panels/drumloop/DrumLoopLayout.h"
+#include "panels/drumloop/LooperLooks.h"
 
 #include <array>
 
@@ -30,6 +31,7 @@ struct Traits
     int autoRecordY;                       // top of the auto-record switch
     bool tapOnlyWhenIdle;                  // the tap button is locked while the looper is busy
     bool partlyTranslatedCaptions;         // J4: most looper captions stay in English
+    LooperShape looperButtons;             // discs, or rounded squares (J7, K1)
 
     // R6 and J4 keep their looper beyond the right edge, captioned in dark grey, unregistered.
     bool looperHidden() const noexcept { return layout == LayoutKind::looperOffScreen; }

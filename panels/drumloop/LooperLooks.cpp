@@ -1,5 +1,7 @@
 #include "panels/drumloop/LooperLooks.h"
 
+#include <iterator>
+
 namespace dravon::drumloop
 {
 namespace
@@ -34,27 +36,23 @@ constexpr std::array<Row, 8> rows { {
 } };
 } // namespace
 
-const char* imageName (LoopImage image) noexcept
+const char* imageName (LoopImage image, LooperShape shape) noexcept
 {
-    switch (image)
-    {
-        case I::recLit:   return "UI_Loop_Button_Rec_N_png";
-        case I::recDim:   return "UI_Loop_Button_Rec_D_png";
-        case I::playLit:  return "UI_Loop_Button_Play_N_png";
-        case I::playDim:  return "UI_Loop_Button_Play_D_png";
-        case I::dubLit:   return "UI_Loop_Button_Dub_N_png";
-        case I::dubDim:   return "UI_Loop_Button_Dub_D_png";
-        case I::wait:     return "UI_Loop_Button_WaitRec_png";
-        case I::stopLit:  return "UI_Loop_Button_Stop_N_png";
-        case I::stopDim:  return "UI_Loop_Button_Stop_D_png";
-        case I::clearLit: return "UI_Loop_Button_Clear_N_png";
-        case I::clearDim: return "UI_Loop_Button_Clear_D_png";
-        case I::undoLit:  return "UI_Loop_Button_Undo_N_png";
-        case I::undoDim:  return "UI_Loop_Button_Undo_D_png";
-        case I::redoLit:  return "UI_Loop_Button_Redo_N_png";
-        case I::redoDim:  return "UI_Loop_Button_Redo_D_png";
-    }
-    return "";
+    // In the order of LoopImage.
+    static constexpr const char* discs[] {
+        "UI_Loop_Button_Rec_N_png",   "UI_Loop_Button_Rec_D_png",   "UI_Loop_Button_Play_N_png",  "UI_Loop_Button_Play_D_png",
+        "UI_Loop_Button_Dub_N_png",   "UI_Loop_Button_Dub_D_png",   "UI_Loop_Button_WaitRec_png", "UI_Loop_Button_Stop_N_png",
+        "UI_Loop_Button_Stop_D_png",  "UI_Loop_Button_Clear_N_png", "UI_Loop_Button_Clear_D_png", "UI_Loop_Button_Undo_N_png",
+        "UI_Loop_Button_Undo_D_png",  "UI_Loop_Button_Redo_N_png",  "UI_Loop_Button_Redo_D_png",
+    };
+    static constexpr const char* squares[] {
+        "UI_Loop_Square_Rec_N_png",   "UI_Loop_Square_Rec_D_png",   "UI_Loop_Square_Play_N_png",  "UI_Loop_Square_Play_D_png",
+        "UI_Loop_Square_Dub_N_png",   "UI_Loop_Square_Dub_D_png",   "UI_Loop_Square_WaitRec_png", "UI_Loop_Square_Stop_N_png",
+        "UI_Loop_Square_Stop_D_png",  "UI_Loop_Square_Clear_N_png", "UI_Loop_Square_Clear_D_png", "UI_Loop_Square_Undo_N_png",
+        "UI_Loop_Square_Undo_D_png",  "UI_Loop_Square_Redo_N_png",  "UI_Loop_Square_Redo_D_png",
+    };
+    static_assert (std::size (discs) == (size_t) LoopImage::redoDim + 1 && std::size (squares) == std::size (discs));
+    return (shape == LooperShape::squares ? squares : discs)[(size_t) image];
 }
 
 std::optional<LooperLook> looperLookFor (int state) noexcept

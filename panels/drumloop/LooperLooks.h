@@ -15,8 +15,16 @@ enum class LoopImage
     stopLit, stopDim, clearLit, clearDim, undoLit, undoDim, redoLit, redoDim
 };
 
-// The embedded picture ("UI_Loop_Button_Rec_N_png" ...).
-const char* imageName (LoopImage image) noexcept;
+// The looper buttons' pictures are discs on most panels and rounded squares on the J7 and K1
+// panels, in the same colours.
+enum class LooperShape
+{
+    discs,
+    squares
+};
+
+// The embedded picture ("UI_Loop_Button_Rec_N_png", "UI_Loop_Square_Rec_N_png" ...).
+const char* imageName (LoopImage image, LooperShape shape) noexcept;
 
 struct ButtonLook
 {

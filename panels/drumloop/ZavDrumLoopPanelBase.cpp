@@ -90,10 +90,11 @@ void ZavDrumLoopPanelBase::buildChildren()
     loopLevelFader = std::make_unique<ZavIRFaderComponent>();
     addAndMakeVisible (*loopLevelFader);
 
-    loopMainButton = makeImageButton (imageName (LoopImage::recLit), imageName (LoopImage::recDim));
-    loopStopButton = makeImageButton (imageName (LoopImage::playLit), imageName (LoopImage::playDim));
-    loopClearButton = makeImageButton (imageName (LoopImage::clearLit), imageName (LoopImage::clearDim));
-    loopUndoButton = makeImageButton (imageName (LoopImage::redoLit), imageName (LoopImage::redoDim));
+    const auto looperImage = [this] (LoopImage image) { return imageName (image, traits.looperButtons); };
+    loopMainButton = makeImageButton (looperImage (LoopImage::recLit), looperImage (LoopImage::recDim));
+    loopStopButton = makeImageButton (looperImage (LoopImage::playLit), looperImage (LoopImage::playDim));
+    loopClearButton = makeImageButton (looperImage (LoopImage::clearLit), looperImage (LoopImage::clearDim));
+    loopUndoButton = makeImageButton (looperImage (LoopImage::redoLit), looperImage (LoopImage::redoDim));
     loopMainLabel = makeLabel ({}, "REC", centred, looperColour);
     loopStopLabel = makeLabel ({}, "STOP", centred, looperColour);
     loopClearLabel = makeLabel ({}, "CLEAR", centred, looperColour);
@@ -189,6 +190,11 @@ std::unique_ptr<juce::ImageButton> ZavDrumLoopPanelBase::makeImageButton (const 
     button->addListener (this);
     setButtonImages (*button, normal, pressed);
     return button;
+}
+
+void ZavDrumLoopPanelBase::setLooperImages (juce::ImageButton& button, LoopImage normal, LoopImage pressed) const
+{
+    setButtonImages (button, imageName (normal, traits.looperButtons), imageName (pressed, traits.looperButtons));
 }
 
 void ZavDrumLoopPanelBase::resized()

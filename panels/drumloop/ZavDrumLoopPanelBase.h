@@ -112,6 +112,8 @@ private:
     std::unique_ptr<juce::ImageButton> makeImageButton (const char* normal, const char* pressed);
     // A normal and a pressed picture (the normal one also under the mouse), scaled to the button.
     static void setButtonImages (juce::ImageButton& button, const char* normal, const char* pressed);
+    // The same with a looper button's pictures, in the shape this panel draws them.
+    void setLooperImages (juce::ImageButton& button, dravon::drumloop::LoopImage normal, dravon::drumloop::LoopImage pressed) const;
 
     // The store's bytes (0 while the model's store is not ready) and controllers (-1 when absent).
     DeviceStateStore* store() const;

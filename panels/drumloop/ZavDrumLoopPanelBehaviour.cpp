@@ -398,7 +398,7 @@ void ZavDrumLoopPanelBase::updateLoopState()
     {
         const std::array<juce::ImageButton*, 4> buttons { loopMainButton.get(), loopStopButton.get(), loopClearButton.get(), loopUndoButton.get() };
         for (size_t i = 0; i < buttons.size(); ++i)
-            setButtonImages (*buttons[i], imageName (look->buttons[i].normal), imageName (look->buttons[i].pressed));
+            setLooperImages (*buttons[i], look->buttons[i].normal, look->buttons[i].pressed);
         for (size_t i = 0; i < buttons.size(); ++i)
             buttons[i]->setEnabled (look->buttons[i].enabled);
         loopMainLabel->setText (caption (look->mainCaption, look->partlyTranslatedMain), juce::dontSendNotification);
@@ -413,7 +413,7 @@ void ZavDrumLoopPanelBase::updateLoopState()
 
     if (const auto offer = undoOfferFor (state))
     {
-        setButtonImages (*loopUndoButton, imageName (offer->look.normal), imageName (offer->look.pressed));
+        setLooperImages (*loopUndoButton, offer->look.normal, offer->look.pressed);
         loopUndoLabel->setText (juce::translate (offer->caption), juce::dontSendNotification);
     }
 }
@@ -421,6 +421,6 @@ void ZavDrumLoopPanelBase::updateLoopState()
 void ZavDrumLoopPanelBase::timerCallback()
 {
     if (const auto pair = blinkPairFor (loopByte (looperStateByte)))
-        setButtonImages (*loopMainButton, imageName (blinkPhase ? (*pair)[0] : (*pair)[1]), imageName ((*pair)[1]));
+        setLooperImages (*loopMainButton, blinkPhase ? (*pair)[0] : (*pair)[1], (*pair)[1]);
     blinkPhase = ! blinkPhase;
 }

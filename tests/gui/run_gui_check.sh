@@ -63,6 +63,9 @@
 #              DRAVON_SIMULATE=K1 in English and Chinese, the amp setting "Jazz Clean" and
 #              "Katana": Bright's black rocker and Boost's chrome lever in both states, the lit
 #              channel tab's black number (tests/gui/k_pictures_check.sh)
+#   drum_record_switch, drum_record_switch_zh_CN, drum_record_switch_zh_TW, k1_record_switch
+#              DRAVON_SIMULATE=R9 (English, Chinese) and K1: the drum and loop panel's record-mode
+#              switch in both modes and its looper buttons' shape (tests/gui/drum_pictures_check.sh)
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
 
@@ -78,6 +81,7 @@ done
 source "$(dirname "$0")/../support/private-xvfb.sh"
 source "$(dirname "$0")/settings_dialogs_check.sh"
 source "$(dirname "$0")/k_pictures_check.sh"
+source "$(dirname "$0")/drum_pictures_check.sh"
 workdir=$(mktemp -d)
 xvfb_pid=""
 editor_pid=""
@@ -125,6 +129,8 @@ case "$case_name" in
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
     r9_panels_zh_*|export_chooser_zh_*|drum_style_menu|settings_dialogs*) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    drum_record_switch*) env_vars+=(DRAVON_SIMULATE=R9) ;;
+    k1_record_switch) env_vars+=(DRAVON_SIMULATE=K1) ;;
 esac
 case "$case_name" in
     *_zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
@@ -942,6 +948,14 @@ case "$case_name" in
         ;;
     k_switches|k_switches_zh_CN|k_switches_zh_TW)
         gui_check_k_switches "$case_name"
+        exit $?
+        ;;
+    drum_record_switch|drum_record_switch_zh_CN|drum_record_switch_zh_TW)
+        gui_check_record_switch 208 639 303 disc
+        exit $?
+        ;;
+    k1_record_switch)
+        gui_check_record_switch 206 639 293 square
         exit $?
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;

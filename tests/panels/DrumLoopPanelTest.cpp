@@ -324,7 +324,7 @@ TEST_F (DrumLoopPanelTest, WithAutoRecordTheLooperWaitsThenRecords)
 
     panel->buttonClicked (panel->loopMainButton.get());
     ASSERT_TRUE (pumpUntil ([&] { return panel->loopMainLabel->getText() == "WAIT REC"; }));
-    EXPECT_EQ (panel->loopMainButton->getNormalImage(), CommonCode::getImageFromMemory ("UI_Loop_Button_WaitRec_png"));
+    EXPECT_EQ (panel->loopMainButton->getNormalImage(), CommonCode::getImageFromMemory ("UI_Loop_Square_WaitRec_png"));
     EXPECT_FALSE (panel->drumOnButton->isEnabled());
 
     // The amp starts recording by itself once it hears the guitar.

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace drumloop_pieces // named: its using-directive must not reach the files a unity batch puts after it
 {
 using namespace dravon::drumloop;
 using Rect = juce::Rectangle<int>;
@@ -253,4 +253,4 @@ TEST (DrumLoopLayout, HalvesRoundToEven)
     EXPECT_EQ (l.loopButtons[0].getWidth(), 53);
     EXPECT_EQ (l.loopCaptions[0].getX(), l.loopButtons[0].getX() - 17);
 }
-} // namespace
+} // namespace drumloop_pieces

@@ -2,6 +2,7 @@
 
 #include "ui/EmbeddedFonts.h"
 
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -187,4 +188,59 @@ juce::Colour meanColour (const juce::Image& picture, juce::Rectangle<int> area, 
     return juce::Colour ((juce::uint8) std::lround (r / n), (juce::uint8) std::lround (g / n), (juce::uint8) std::lround (b / n));
 }
 
+namespace
+{
+// The most frequent colour, to 1/16 of each channel, among the pixels of `area` that `counts`.
+template <typename Counts>
+juce::Colour mostFrequentColour (const juce::Image& picture, juce::Rectangle<int> area, Counts counts)
+{
+    area = within (picture, area);
+    std::map<int, std::array<double, 4>> buckets; // count, red, green, blue
+    const juce::Image::BitmapData data (picture, juce::Image::BitmapData::readOnly);
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (const auto c = data.getPixelColour (x, y); counts (c))
+            {
+                auto& b = buckets[(c.getRed() >> 4) << 8 | (c.getGreen() >> 4) << 4 | (c.getBlue() >> 4)];
+                b[0] += 1.0;
+                b[1] += c.getRed();
+                b[2] += c.getGreen();
+                b[3] += c.getBlue();
+            }
+
+    const std::array<double, 4>* best = nullptr;
+    for (const auto& [key, bucket] : buckets)
+        if (best == nullptr || bucket[0] > (*best)[0])
+            best = &bucket;
+    if (best == nullptr)
+        return juce::Colours::transparentBlack;
+    const auto& b = *best;
+    return juce::Colour ((juce::uint8) std::lround (b[1] / b[0]), (juce::uint8) std::lround (b[2] / b[0]),
+                         (juce::uint8) std::lround (b[3] / b[0]));
+}
+} // namespace
+
+juce::Colour groundColour (const juce::Image& picture, juce::Rectangle<int> area)
+{
+    return mostFrequentColour (picture, area, [] (juce::Colour c) { return c.getAlpha() >= 128; });
+}
+
+juce::Colour inkColour (const juce::Image& picture, juce::Rectangle<int> area, float threshold)
+{
+    return mostFrequentColour (picture, area, [threshold] (juce::Colour c) { return isLightInk (c, threshold); });
+}
+
+bool shadeIs (juce::Colour colour, const juce::String& word)
+{
+    const int spread = std::max ({ colour.getRed(), colour.getGreen(), colour.getBlue() })
+                     - std::min ({ colour.getRed(), colour.getGreen(), colour.getBlue() });
+    const bool neutral = colour.getAlpha() >= 128 && spread <= 20;
+    const float v = colour.getBrightness();
+
+    if (word == "black")      return neutral && v < 0.1f;
+    if (word == "dark grey")  return neutral && v >= 0.1f && v < 0.35f;
+    if (word == "light grey") return neutral && v >= 0.5f && v < 0.85f;
+    if (word == "pale")       return colour.getAlpha() >= 128 && v >= 0.85f && colour.getSaturation() < 0.3f;
+    return false;
+}
 } // namespace dravon::test

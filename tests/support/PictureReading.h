@@ -46,4 +46,17 @@ double darkWordMatch (const juce::Image& picture, juce::Rectangle<int> area, con
 // empty) for which `counts` holds; transparent when there is none.
 juce::Colour meanColour (const juce::Image& picture, juce::Rectangle<int> area,
                          const std::function<bool (juce::Colour)>& counts = [] (juce::Colour) { return true; });
+// The colour most of the opaque pixels within `area` have (the whole picture when empty), dark
+// ones included, to 1/16 of each channel: the ground the picture's ink stands on.
+juce::Colour groundColour (const juce::Image& picture, juce::Rectangle<int> area = {});
+
+// The colour most of the light ink within `area` has (pixels at least `threshold` bright), to
+// 1/16 of each channel; transparent when there is none. With a threshold above a light ground's
+// brightness, the colour of the lettering on it.
+juce::Colour inkColour (const juce::Image& picture, juce::Rectangle<int> area, float threshold);
+
+// Whether `colour` is the shade `word` names: "black", "dark grey", "light grey" (neutral, the
+// channels within 20 of each other) or "pale" (nearly white: white, or a faint tint of a colour).
+// An unknown word names no shade.
+bool shadeIs (juce::Colour colour, const juce::String& word);
 } // namespace dravon::test

@@ -1,10 +1,14 @@
-"""Pictures of the drum and loop panels: the drum start/stop switch, the fifteen looper buttons
-and the drum knobs' filmstrip (a green arc on a transparent ground, so the "VOL" caption under
-the level knob shows through). The tap button and the auto-record switch are in the shell table.
-"""
-from PIL import Image
+"""Pictures of the drum and loop panels: the drum start/stop switch, the tap key, the looper
+buttons and the drum knobs' filmstrip (a green arc over a dark grey track on a transparent
+ground, so the "VOL" caption under the level knob shows through). The auto-record switch is in
+the shell table.
 
-from art_common import MINT_LIGHT, canvas, supersampled
+The looper buttons come in two shapes: discs touching the picture's edges (R6, R9, K3, K5, J4)
+and rounded squares (the J7 and K1 panels), in the same colours.
+"""
+from PIL import Image, ImageDraw
+
+from art_common import MINT_LIGHT, canvas, centred_text, supersampled
 
 SWITCH_GROUND = (0x26, 0x2C, 0x30, 255)
 SWITCH_EDGE = (0x4A, 0x53, 0x58, 255)
@@ -75,18 +79,44 @@ def drum_switch(symbol, colour):
     return draw
 
 
-def loop_button(disc, symbol, lit):
+def loop_button(disc, symbol, lit, square=False):
     def draw(w, h, _state):
         def paint(d, f):
-            d.ellipse((0, 0, w * f - 1, h * f - 1), fill=disc if lit else DIM_DISC)
+            ground = disc if lit else DIM_DISC
+            if square:
+                d.rounded_rectangle((0, 0, w * f - 1, h * f - 1), radius=18 * f, fill=ground)
+            else:
+                d.ellipse((0, 0, w * f - 1, h * f - 1), fill=ground)
             symbol(d, 0, 0, w * f, SYMBOL_WHITE if lit else DIM_SYMBOL)
         return supersampled(w, h, paint)
     return draw
 
 
+TAP_FACE = {"N": (0xC8, 0xCA, 0xCC, 255), "O": (0xFF, 0xFF, 0xFF, 255), "D": (0x44, 0x49, 0x4C, 255)}
+TAP_EDGE = {"N": (0x8A, 0x8E, 0x91, 255), "O": (0x22, 0x26, 0x29, 255), "D": (0x2A, 0x2E, 0x31, 255)}
+TAP_INK = {"N": (0x22, 0x26, 0x29, 255), "O": (0x22, 0x26, 0x29, 255), "D": (0xE8, 0xE8, 0xE8, 255)}
+
+
+def tap_key(w, h, state, text):
+    """A key with the word TAP: light grey, white with a dark outline under the mouse, dark grey
+    while pressed."""
+    def paint(d, f):
+        width = (3 if state == "O" else 2) * f
+        d.rounded_rectangle((2 * f, 2 * f, (w - 2) * f, (h - 2) * f), radius=8 * f, fill=TAP_FACE[state],
+                            outline=TAP_EDGE[state], width=width)
+    image = supersampled(w, h, paint)
+    word = text.upper() if text.isascii() else text
+    centred_text(ImageDraw.Draw(image), (12, 7, w - 12, h - 7), word, TAP_INK[state],
+                 offset=(0, 1 if state == "D" else 0))
+    return image
+
+
+tap_key.text_key = "TAP"
+
+
 def knob_arc_filmstrip(cell, columns=12, frames=120):
     """Frame f lights the arc from 30 degrees (the start of travel, measured clockwise from
-    straight down) to 3 * f degrees, over a faint track for the whole 30..330 travel."""
+    straight down) to 3 * f degrees, over a dark grey track for the whole 30..330 travel."""
     def draw(w, h, _state):
         strip = Image.new("RGBA", (w, h), (0, 0, 0, 0))
         track = (0x5A, 0x64, 0x6A, 160)
@@ -107,26 +137,27 @@ def knob_arc_filmstrip(cell, columns=12, frames=120):
     return draw
 
 
+LOOPER_BUTTONS = (  # stem, colour, symbol, lit and dark pictures (or one picture for both)
+    ("Rec", RED, dot_symbol, True), ("Play", GREEN, play_symbol, True), ("Dub", ORANGE, dub_symbol, True),
+    ("WaitRec", RED, pause_symbol, False), ("Stop", YELLOW, stop_symbol, True), ("Clear", YELLOW, cross_symbol, True),
+    ("Undo", BLUE, curved_arrow(False), True), ("Redo", PURPLE, curved_arrow(True), True),
+)
+
+
+def looper_pictures(prefix, square):
+    for stem, colour, symbol, pair in LOOPER_BUTTONS:
+        if pair:
+            yield (f"{prefix}_{stem}_N", (104, 104), loop_button(colour, symbol, True, square), "plain")
+            yield (f"{prefix}_{stem}_D", (104, 104), loop_button(colour, symbol, False, square), "plain")
+        else:
+            yield (f"{prefix}_{stem}", (104, 104), loop_button(colour, symbol, True, square), "plain")
+
 
 DRUMLOOP = [
     ("UI_Drum_Button_Play_N", (166, 166), drum_switch(play_symbol, (0x2E, 0x8B, 0x57, 255)), "plain"),
     ("UI_Drum_Button_Play_D", (166, 166), drum_switch(play_symbol, (0x5C, 0xF0, 0x8A, 255)), "plain"),
     ("UI_Drum_Button_Pause_N", (166, 166), drum_switch(pause_symbol, (0x3C, 0x8C, 0x8C, 255)), "plain"),
     ("UI_Drum_Button_Pause_D", (166, 166), drum_switch(pause_symbol, (0x40, 0xF0, 0xF0, 255)), "plain"),
-    ("UI_Loop_Button_Rec_N", (104, 104), loop_button(RED, dot_symbol, True), "plain"),
-    ("UI_Loop_Button_Rec_D", (104, 104), loop_button(RED, dot_symbol, False), "plain"),
-    ("UI_Loop_Button_Play_N", (104, 104), loop_button(GREEN, play_symbol, True), "plain"),
-    ("UI_Loop_Button_Play_D", (104, 104), loop_button(GREEN, play_symbol, False), "plain"),
-    ("UI_Loop_Button_Dub_N", (104, 104), loop_button(ORANGE, dub_symbol, True), "plain"),
-    ("UI_Loop_Button_Dub_D", (104, 104), loop_button(ORANGE, dub_symbol, False), "plain"),
-    ("UI_Loop_Button_WaitRec", (104, 104), loop_button(RED, pause_symbol, True), "plain"),
-    ("UI_Loop_Button_Stop_N", (104, 104), loop_button(YELLOW, stop_symbol, True), "plain"),
-    ("UI_Loop_Button_Stop_D", (104, 104), loop_button(YELLOW, stop_symbol, False), "plain"),
-    ("UI_Loop_Button_Clear_N", (104, 104), loop_button(YELLOW, cross_symbol, True), "plain"),
-    ("UI_Loop_Button_Clear_D", (104, 104), loop_button(YELLOW, cross_symbol, False), "plain"),
-    ("UI_Loop_Button_Undo_N", (104, 104), loop_button(BLUE, curved_arrow(False), True), "plain"),
-    ("UI_Loop_Button_Undo_D", (104, 104), loop_button(BLUE, curved_arrow(False), False), "plain"),
-    ("UI_Loop_Button_Redo_N", (104, 104), loop_button(PURPLE, curved_arrow(True), True), "plain"),
-    ("UI_Loop_Button_Redo_D", (104, 104), loop_button(PURPLE, curved_arrow(True), False), "plain"),
     ("UI_Drum_Knob_Filmstrip", (1272, 1060), knob_arc_filmstrip(106), "plain"),
-]
+    ("UI_Drum_Button_Tap", (100, 40), tap_key, "language_states"),
+] + list(looper_pictures("UI_Loop_Button", square=False)) + list(looper_pictures("UI_Loop_Square", square=True))

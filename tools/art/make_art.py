@@ -164,20 +164,37 @@ def box_button(text_key):
     return draw
 
 
+RECORD_CHOSEN = (0x33, 0x38, 0x3B, 255)      # dark grey segment of the chosen mode
+RECORD_OTHER = (0x8C, 0x8C, 0x8C, 255)       # light grey segment of the other one
+RECORD_CHOSEN_INK = (0xF1, 0xC6, 0x21, 255)  # yellow lettering
+RECORD_OTHER_INK = (0xF4, 0xF4, 0xF4, 255)   # pale lettering
+
+
 def record_toggle(lit_right):
+    """The looper's record-mode switch: a pill of two segments, normal recording on the left and
+    automatic recording on the right; the chosen one dark grey with yellow lettering, the other
+    light grey with pale lettering. Latin words in capitals."""
+    from art_common import fitted_font
+
     def draw(w, h, _state, texts):
-        left, right = texts
+        words = [t.upper() if t.isascii() else t for t in texts]
+        chosen = 1 if lit_right else 0
 
         def paint(d, f):
-            d.rounded_rectangle((1 * f, 1 * f, (w - 1) * f, (h - 1) * f), radius=(h // 2) * f, fill=GRAPHITE,
-                                outline=(0x90, 0x90, 0x90, 255), width=2 * f)
+            d.rounded_rectangle((1 * f, 1 * f, (w - 1) * f, (h - 1) * f), radius=(h // 2) * f, fill=RECORD_OTHER,
+                                outline=(0x5A, 0x5E, 0x61, 255), width=2 * f)
             half = w * f // 2
             box = (half, 3 * f, (w - 3) * f, (h - 3) * f) if lit_right else (3 * f, 3 * f, half, (h - 3) * f)
-            d.rounded_rectangle(box, radius=(h // 2 - 3) * f, fill=(0x2A, 0x8A, 0x5A, 255))
+            d.rounded_rectangle(box, radius=(h // 2 - 3) * f, fill=RECORD_CHOSEN)
+            d.line((half, 6 * f, half, (h - 6) * f), fill=(0x5A, 0x5E, 0x61, 255), width=f)
         image = supersampled(w, h, paint)
         d = ImageDraw.Draw(image)
-        centred_text(d, (14, 6, w // 2 - 14, h - 6), left, WHITE if not lit_right else TEXT_GREY)
-        centred_text(d, (w // 2 + 14, 6, w - 14, h - 6), right, WHITE if lit_right else TEXT_GREY)
+        # Both words at one size: the one that fits the longer into its segment.
+        size = min(fitted_font(d, word, w // 2 - 32, h - 16, start=h * 3 // 4).size for word in words)
+        for side, word in enumerate(words):
+            x0 = 16 if side == 0 else w // 2 + 16
+            ink = RECORD_CHOSEN_INK if side == chosen else RECORD_OTHER_INK
+            centred_text(d, (x0, 8, x0 + w // 2 - 32, h - 8), word, ink, start=size)
         return image
     draw.text_key = ("Normal Record", "Auto Record")
     return draw
@@ -241,7 +258,6 @@ SHELL = [
     for word, key in (("Cancel", "Cancel"), ("Exit", "Exit"), ("Import", "Import"), ("List", "List"),
                       ("OK", "OK"), ("Refresh", "Refresh"))
 ] + [
-    ("UI_Drum_Button_Tap", (100, 40), pill_button("TAP", radius_ratio=0.3), "language_states"),
     ("UI_Loop_Toggle_NormalRecord", (460, 40), record_toggle(False), "language"),
     ("UI_Loop_Toggle_AutoRecord", (460, 40), record_toggle(True), "language"),
     ("bluetooth_reset", (170, 80), box_button("Reset"), "language_states_lower"),
