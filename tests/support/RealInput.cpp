@@ -51,9 +51,16 @@ struct RealInput::Connection
             return;
         }
 
-        display = openDisplay (nullptr);
+        // Only into an X server of the test's own, never the user's screen.
+        const auto name = juce::SystemStats::getEnvironmentVariable ("DISPLAY", {});
+        if (name.isEmpty() || name != juce::SystemStats::getEnvironmentVariable ("DRAVON_PRIVATE_DISPLAY", {}))
+        {
+            reason = "DISPLAY \"" + name + "\" is not a private X server: run the case through CTest";
+            return;
+        }
+        display = openDisplay (name.toRawUTF8());
         if (display == nullptr)
-            reason = "no X display (DISPLAY is \"" + juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}) + "\")";
+            reason = "the X display " + name + " cannot be opened";
     }
 
     ~Connection()

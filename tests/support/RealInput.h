@@ -17,7 +17,8 @@ public:
     RealInput();
     ~RealInput();
 
-    // False without a display or without the X libraries (the reason is in whyNot()).
+    // False unless DISPLAY is the private X server CTest starts for window cases
+    // (DRAVON_PRIVATE_DISPLAY), or without the X libraries; the reason is in whyNot().
     bool isAvailable() const noexcept;
     juce::String whyNot() const;
 
