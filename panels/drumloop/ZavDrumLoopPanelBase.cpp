@@ -21,6 +21,7 @@ constexpr int menuFontHeight = 18;
 ZavDrumLoopPanelBase::ZavDrumLoopPanelBase (const Traits& t) : traits (t)
 {
     buildChildren();
+    keepKeysForTheWindow();
     setBounds (getX(), getY(), panelWidth, traits.height);
     setUpLooks();
 
@@ -113,6 +114,32 @@ void ZavDrumLoopPanelBase::buildChildren()
         addAndMakeVisible (*autoRecordToggle);
         autoRecordToggle->setBounds (690, traits.autoRecordY, 230, 20);
     }
+}
+
+// The keys the panel answers (the arrows step the tempo, space works the looper, any other key
+// sends the tempo again) come from the window, which posts every key that no focused control has
+// taken. A framework button takes the focus when clicked and answers Enter by clicking itself
+// again, so none of the panel's buttons may hold it: a click on one leaves the focus with the
+// panel, which takes no key. Only the tempo field's editor, while open, takes the digits and the
+// Enter that it is typed with.
+void ZavDrumLoopPanelBase::keepKeysForTheWindow()
+{
+    setWantsKeyboardFocus (true);
+    for (auto* child : getChildren())
+        if (auto* button = dynamic_cast<juce::Button*> (child))
+            button->setWantsKeyboardFocus (false);
+}
+
+void ZavDrumLoopPanelBase::parentHierarchyChanged()
+{
+    // Opened by a click on the editor's button, which took the focus: the panel takes it over.
+    holdKeyboardFocus();
+}
+
+void ZavDrumLoopPanelBase::holdKeyboardFocus()
+{
+    if (isShowing() && ! hasKeyboardFocus (true))
+        grabKeyboardFocus();
 }
 
 void ZavDrumLoopPanelBase::setUpLooks()

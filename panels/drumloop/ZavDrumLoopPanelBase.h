@@ -45,6 +45,8 @@ public:
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
+    // Once shown, the panel holds the keyboard focus (see keepKeysForTheWindow).
+    void parentHierarchyChanged() override;
 
     void handleNotification (int id, void* data, int size) override;
     void handleNotification (juce::String, void*, int) override {}
@@ -107,6 +109,8 @@ private:
 
     void buildChildren();
     void setUpLooks();
+    void keepKeysForTheWindow();
+    void holdKeyboardFocus();
     std::unique_ptr<juce::Label> makeLabel (const juce::String& name, const juce::String& text,
                                             juce::Justification justification, juce::Colour colour);
     std::unique_ptr<juce::ImageButton> makeImageButton (const char* normal, const char* pressed);

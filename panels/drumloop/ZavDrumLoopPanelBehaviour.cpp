@@ -127,10 +127,19 @@ void ZavDrumLoopPanelBase::openStyleMenu()
         styleMenu.addSubMenu (genre.name, submenu, true);
     }
 
-    // The choice is stored and sent even when the panel has closed meanwhile.
+    // The choice is stored and sent even when the panel has closed meanwhile. A click in the menu
+    // gives its own window the keyboard focus; the panel takes it back at once, or the program's
+    // window, told late that it has the focus again, would hand it to the control that held it
+    // before the menu and take it from the tempo field the user clicks next.
     const auto* modelTraits = &traits;
+    const juce::Component::SafePointer<ZavDrumLoopPanelBase> panel (this);
     styleMenu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (styleLabel.get()),
-                             [modelTraits] (int result) { menuCallback (result, *modelTraits); });
+                             [modelTraits, panel] (int result)
+                             {
+                                 if (panel != nullptr)
+                                     panel->holdKeyboardFocus();
+                                 menuCallback (result, *modelTraits);
+                             });
 }
 
 void ZavDrumLoopPanelBase::menuCallback (int result, const Traits& modelTraits)

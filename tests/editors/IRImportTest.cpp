@@ -105,11 +105,11 @@ TEST (IRImportData, RefusalsCarryTheirText)
     const juce::MemoryBlock garbage ("not audio at all, just text", 27);
 
     const struct { const char* what; juce::MemoryBlock data; juce::String error; } cases[] = {
-        { "silent", ir::wavBytes (std::vector<float> (2048, 0.0f), 48000.0), IRImport::silentBandText() },
-        { "four silent samples", ir::wavBytes (std::vector<float> (4, 0.0f), 48000.0), IRImport::silentBandText() },
-        { "44.1 kHz", ir::wavBytes (ir::decayingClick (2048), 44100.0), IRImport::rateErrorText() },
-        { "not audio", garbage, IRImport::formatErrorText() },
-        { "empty", juce::MemoryBlock(), IRImport::formatErrorText() },
+        { "silent", ir::wavBytes (std::vector<float> (2048, 0.0f), 48000.0), "The IR file holds no sound in its level band." },
+        { "four silent samples", ir::wavBytes (std::vector<float> (4, 0.0f), 48000.0), "The IR file holds no sound in its level band." },
+        { "44.1 kHz", ir::wavBytes (ir::decayingClick (2048), 44100.0), "sample rate error" },
+        { "not audio", garbage, "file format error" },
+        { "empty", juce::MemoryBlock(), "file format error" },
     };
 
     for (const auto& c : cases)
@@ -199,9 +199,9 @@ TEST_F (IRImportFiles, RefusesWhatCannotBeImported)
     ASSERT_TRUE (ir::writeWav (silent, std::vector<float> (3000, 0.0f), 48000.0));
 
     const struct { juce::File file; juce::String error; } cases[] = {
-        { text, IRImport::formatErrorText() },
-        { folder.getChildFile ("missing.wav"), IRImport::formatErrorText() },
-        { silent, IRImport::silentBandText() },
+        { text, "file format error" },
+        { folder.getChildFile ("missing.wav"), "file format error" },
+        { silent, "The IR file holds no sound in its level band." },
     };
 
     for (const auto& c : cases)

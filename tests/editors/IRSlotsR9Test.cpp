@@ -187,7 +187,7 @@ TEST_F (IRSlotsR9, APipeChosenAsTheFileIsRefusedAndTheNextImportRuns)
     setIRByte (40);
     area->loadIRClicked();
     ASSERT_TRUE (pumpUntil ([&] { return ! failures.empty(); }, 20000));
-    EXPECT_EQ (failures, (std::vector<juce::String> { IRImport::formatErrorText() }));
+    EXPECT_EQ (failures, (std::vector<juce::String> { "file format error" }));
 
     answer = wav;
     area->loadIRClicked();
@@ -293,7 +293,7 @@ TEST_F (IRSlotsR9, RefusedImportsSendNothing)
         { "factory slot", 3, silent, 0, {} },
         { "no IR", 0, silent, 0, {} },
         { "cancelled", 40, juce::File(), 1, {} },
-        { "silent file", 40, silent, 1, { IRImport::silentBandText() } },
+        { "silent file", 40, silent, 1, { "The IR file holds no sound in its level band." } },
     };
 
     for (const auto& c : cases)

@@ -96,7 +96,7 @@ TEST (FileThatNeverEnds, EveryReaderRefusesAPipeWithoutOpeningIt)
           "-1" },
         { "IR import", "Cabinet.wav",
           [] (const juce::File& f) { return IRImport::readFile (f).error; },
-          IRImport::formatErrorText() },
+          "file format error" },
         { "preset file", "preset1.r9patch",
           [] (const juce::File& f) { juce::MemoryBlock data; return protocol::readWholeFile (f, protocol::PresetFileLayout::recordBytes, data).getErrorMessage(); },
           "The file could not be read." },

@@ -138,7 +138,8 @@ TEST (FullTemporaryFolder, AnIRImportSaysTheDiskIsFullNotThatTheFileIsBad)
     ASSERT_EQ (lines.size(), 3) << lines.joinIntoString ("\n");
     ASSERT_EQ (lines[0], "full");
 
-    const auto told = IRImport::diskFailureText (full, "the data could not be written: No space left on device");
+    const auto told = "The imported IR could not be saved in " + full.getFullPathName()
+                      + ": the data could not be written: No space left on device.";
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ (lines[i + 1], told) << sourceNames[i];
 }

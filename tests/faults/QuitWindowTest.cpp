@@ -352,7 +352,7 @@ TEST_P (QuitWhileReadingIRWindowTest, QuitsWithoutWaitingForTheRead)
     // What the read brings back afterwards reaches nothing.
     release->signal();
     pumpMessages (100);
-    const auto expected = GetParam().pipe ? juce::StringArray (IRImport::formatErrorText()) : juce::StringArray();
+    const auto expected = GetParam().pipe ? juce::StringArray (juce::String ("file format error")) : juce::StringArray();
     EXPECT_EQ (told, expected);
     EXPECT_EQ (amp->countReceived ([] (const Bytes& m) { return m.size() > 6 && m[4] == 0x10; }), 0) << "IR data was sent";
 }

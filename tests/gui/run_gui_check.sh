@@ -445,14 +445,76 @@ gui_check_k5_tuner_copy_drag() {
     return 0
 }
 
+# The middle of the commonest 15-degree hue band among a picture's strongly coloured pixels
+# (saturation 0.45 and more, lightness 0.25 to 0.9), in degrees; "none" below 20 such pixels.
+dominant_hue() { # dominant_hue <picture>
+    convert "$1" -depth 8 -compress none ppm:- | awk '
+        NR > 3 { for (i = 1; i <= NF; ++i) v[n++] = $i / 255 }
+        END {
+            for (p = 0; p + 2 < n; p += 3) {
+                r = v[p]; g = v[p + 1]; b = v[p + 2]
+                mx = r; if (g > mx) mx = g; if (b > mx) mx = b
+                mn = r; if (g < mn) mn = g; if (b < mn) mn = b
+                l = (mx + mn) / 2; d = mx - mn
+                if (d == 0) continue
+                s = l > 0.5 ? d / (2 - mx - mn) : d / (mx + mn)
+                if (s < 0.45 || l < 0.25 || l > 0.9) continue
+                if (mx == r) hue = 60 * ((g - b) / d); else if (mx == g) hue = 60 * ((b - r) / d + 2); else hue = 60 * ((r - g) / d + 4)
+                if (hue < 0) hue += 360
+                band[int (hue / 15)]++; ++coloured
+            }
+            if (coloured < 20) { print "none"; exit }
+            best = -1
+            for (k in band) if (best < 0 || band[k] > band[best]) best = k
+            print best * 15 + 7
+        }'
+}
+# Whether a hue (degrees) lies in the band of a colour named as the pictures are described.
+hue_named() { # hue_named <hue> <colour>
+    awk -v h="$1" -v c="$2" 'BEGIN {
+        if (h == "none") exit 1
+        lo["red"] = -15; hi["red"] = 15; lo["orange"] = 15; hi["orange"] = 45; lo["yellow"] = 45; hi["yellow"] = 60
+        lo["yellow-green"] = 60; hi["yellow-green"] = 100; lo["green"] = 100; hi["green"] = 160
+        lo["cyan"] = 160; hi["cyan"] = 200; lo["blue"] = 200; hi["blue"] = 250; lo["purple"] = 250; hi["purple"] = 300
+        lo["pink"] = 300; hi["pink"] = 345
+        if (!(c in lo)) exit 1
+        if (h >= 345) h -= 360
+        exit !(h >= lo[c] && h < hi[c])
+    }'
+}
+# Share of a picture's pixels at least <grey> bright (0..1), and the mean row of those pixels
+# from 0 (top) to 1 (bottom); -1 for the row when there are none.
+bright_place() { # bright_place <picture> <grey>
+    convert "$1" -colorspace Gray -depth 8 -compress none pgm:- | awk -v t="$2" '
+        NR == 2 { w = $1; h = $2 }
+        NR > 3 { for (i = 1; i <= NF; ++i) { if ($i / 255 >= t) { ++c; rows += int (n / w) } ++n } }
+        END { printf "%.3f %.3f\n", c / n, c ? rows / c / (h - 1) : -1 }'
+}
+
+# The rows of a picture that hold pixels at least <grey> bright between columns x0 and x1, as runs
+# of neighbouring rows: one line "<first row> <height>" per run.
+lit_runs() { # lit_runs <picture> <x0> <x1> <grey>
+    convert "$1" -colorspace Gray -depth 8 -compress none pgm:- | awk -v x0="$2" -v x1="$3" -v t="$4" '
+        NR == 2 { w = $1; h = $2 }
+        NR > 3 { for (i = 1; i <= NF; ++i) { x = n % w; if (x >= x0 && x <= x1 && $i / 255 >= t) lit[int (n / w)] = 1; ++n } }
+        END {
+            for (y = 0; y <= h; ++y) {
+                if (lit[y] && start == "") start = y
+                if (!lit[y] && start != "") { printf "%d %d\n", start, y - start; start = "" }
+            }
+        }'
+}
+
 # The K editor's pictures, each in a screenshot or a crop of one (window coordinates: the editor
-# lies under the 33-pixel title row): the patch level's caption and scale; every module's type
+# lies under the 33-pixel title row): the patch level's scale with its three words; every module's type
 # banner, a click on each chain icon in turn (strip order COMP EFX AMP EQ GATE MOD DLY RVB, S/R
-# last on the K5); the three-way lever of Mod "S.C.F." (the amp's script set it) in its three
-# positions; channel 7 lit; the list-edit button on (the tour leaves it on). Each step must change
-# what it shows. The short tour shows the last module's banner and the lever's first position only.
+# last on the K5), in the module's colour (EQ has none: the AMP banner stays); the three-way lever
+# of Mod "S.C.F." (the amp's script set it) up, centred and down; channel 7 lit in its pink; the
+# list-edit button's box white once on (the tour leaves it on). Each step must change what it
+# shows, and show what the step gives. The short tour shows the last module's banner and the
+# lever's first position only.
 k_picture_tour() { # k_picture_tour <prefix> <icon count> [short]
-    local p=$1 failed="" xs names i
+    local p=$1 failed="" xs names colours i
     tap() { DISPLAY="$display" xdotool mousemove --window "$window" "$1" "$2" click 1 mousemove --window "$window" 650 18; }
     crop() { DISPLAY="$display" import -window "$window" -crop "$2" +repage "$artefacts/$p-$1.png"; }
     # A crop <name> (of <geometry>) that differs from crop <other>: taken again for up to 3 s, as a
@@ -464,8 +526,32 @@ k_picture_tour() { # k_picture_tour <prefix> <icon count> [short]
             sleep 0.2
         done
         failed="$failed $1"
+        return 1
     }
+    # The crop's strongest colour is <colour>.
+    coloured() { # coloured <name> <colour>
+        local hue
+        hue=$(dominant_hue "$artefacts/$p-$1.png")
+        echo "$1: dominant hue $hue, expected $2"
+        hue_named "$hue" "$2" || failed="$failed $1:not-$2"
+    }
+    # The lever's bright parts (its tip, the lit caption) lie in the crop's band <from>..<to>
+    # (rows from 0 at the top to 1 at the bottom).
+    lever_at() { # lever_at <name> <from> <to> <word>
+        local place
+        read -r _ place < <(bright_place "$artefacts/$p-$1.png" 0.9)
+        echo "$1: bright parts at row $place of the crop, expected $4"
+        awk -v r="$place" -v a="$2" -v b="$3" 'BEGIN { exit !(r >= a && r <= b) }' || failed="$failed $1:not-$4"
+    }
+    # The patch level's scale, marked 12dB at the top, 0 in the middle and -12dB at the bottom: three
+    # words left of the fader, below the caption (crop rows 40 on), each in its fifth of the scale.
+    shot "$p"
     convert "$artefacts/$p.png" -crop 176x380+800+89 +repage "$artefacts/$p-patch-level-scale.png"
+    local words
+    words=$(lit_runs "$artefacts/$p-patch-level-scale.png" 30 90 0.55 | awk '$1 >= 40 && $2 >= 6 { printf "%d ", $1 + $2 / 2 }')
+    echo "patch level scale: words centred on rows $words(of 40..340)"
+    awk -v w="$words" 'BEGIN { n = split (w, y, " "); exit !(n == 3 && y[1] < 100 && y[2] >= 160 && y[2] < 220 && y[3] >= 280) }' \
+        || failed="$failed patch-level-scale:words"
 
     # Icon centres: the strip's slots from x 98 to the last icon centred on 625.
     if [ "$2" = 9 ]; then
@@ -473,40 +559,56 @@ k_picture_tour() { # k_picture_tour <prefix> <icon count> [short]
     else
         xs=(124 195 266 337 408 479 550 625); names=(comp efx amp eq gate mod dly rvb)
     fi
+    colours=(yellow orange red - yellow-green blue cyan purple green)
     crop banner-before 207x30+32+283
     local before=banner-before shown=("${!xs[@]}")
     [ "${3:-}" = short ] && shown=($((${#xs[@]} - 1)))
     for i in "${shown[@]}"; do
         tap "${xs[$i]}" 233
-        if [ "${names[$i]}" = eq ]; then # EQ shows the amplifier's banner
-            sleep 0.2
+        if [ "${names[$i]}" = eq ]; then # EQ has no banner: the one shown before, AMP's, stays
+            sleep 0.5
             crop banner-eq 207x30+32+283
-        else
-            changed "banner-${names[$i]}" 207x30+32+283 "$before"
+            local differing
+            differing=$(compare -fuzz 6% -metric AE "$artefacts/$p-banner-eq.png" "$artefacts/$p-$before.png" null: 2>&1)
+            echo "banner-eq: $differing pixels differ from $before"
+            [ "$differing" -le 30 ] 2>/dev/null || failed="$failed banner-eq:not-$before"
+            coloured banner-eq red
+        elif changed "banner-${names[$i]}" 207x30+32+283 "$before"; then
+            coloured "banner-${names[$i]}" "${colours[$i]}"
             before=banner-${names[$i]}
         fi
     done
 
-    # Mod: the lever stands in the knob row (centred at 455, 359); each click moves it on.
+    # Mod: the lever stands in the knob row (centred at 455, 359); each click moves it on, from up
+    # (CHORUS lit) to centred (P. and M. lit) to down (FLANGER lit).
     crop lever-before 96x94+407+312
     tap "${xs[5]}" 233
-    changed lever-0 96x94+407+312 lever-before
+    changed lever-0 96x94+407+312 lever-before && lever_at lever-0 0 0.35 up
     shot "$p-lever"
     [ "${3:-}" = short ] || for i in 1 2; do
         tap 455 359
-        changed "lever-$i" 96x94+407+312 "lever-$((i - 1))"
+        if changed "lever-$i" 96x94+407+312 "lever-$((i - 1))"; then
+            if [ "$i" = 1 ]; then lever_at lever-1 0.35 0.65 centred; else lever_at lever-2 0.65 1 down; fi
+        fi
     done
 
+    # Channel 7 lit in its own colour, pink; the list-edit box turns from light grey to white.
     crop channel-7-before 62x24+568+103
     tap 599 115
-    changed channel-7-lit 62x24+568+103 channel-7-before
+    changed channel-7-lit 62x24+568+103 channel-7-before && coloured channel-7-lit pink
     crop list-edit-off 32x33+740+99
     tap 756 115
-    changed list-edit-on 32x33+740+99 list-edit-off
+    if changed list-edit-on 32x33+740+99 list-edit-off; then
+        local offWhite onWhite
+        read -r offWhite _ < <(bright_place "$artefacts/$p-list-edit-off.png" 0.95)
+        read -r onWhite _ < <(bright_place "$artefacts/$p-list-edit-on.png" 0.95)
+        echo "list-edit box: share of white $offWhite off, $onWhite on"
+        awk -v a="$offWhite" -v b="$onWhite" 'BEGIN { exit !(a < 0.01 && b > 0.05) }' || failed="$failed list-edit-on:not-white"
+    fi
     shot "$p-list-edit"
     rm -f "$artefacts/$p-banner-before.png" "$artefacts/$p-lever-before.png"
 
-    [ -z "$failed" ] || { echo "no change shown at:$failed"; return 1; }
+    [ -z "$failed" ] || { echo "not shown as it should be:$failed"; return 1; }
     return 0
 }
 

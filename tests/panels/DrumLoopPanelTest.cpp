@@ -415,11 +415,13 @@ TEST_F (DrumLoopPanelTest, InChineseTheVisibleLooperCaptionsTakeTheChineseFace)
         ASSERT_NE (p, nullptr);
         const bool visibleLooper = model != sim::ModelCode::R6;
         EXPECT_EQ (p->loopStopLabel->getFont().getTypefaceName() == dravon::EmbeddedFonts::cjkFamily, visibleLooper);
-        EXPECT_EQ (p->loopStopLabel->getText(), juce::translate ("STOP"));
-        EXPECT_NE (p->loopStopLabel->getText(), "STOP");
+        EXPECT_EQ (p->loopStopLabel->getText(), juce::String::fromUTF8 ("停止"));
         EXPECT_EQ (p->tapButton->suffix, "_CN_png");
         EXPECT_EQ (languages->isRegistered (p->loopTitleLabel.get()), visibleLooper);
-        EXPECT_EQ (p->loopLevelTitleLabel->getText(), juce::translate (visibleLooper ? "LEVEL" : "LEVEL:"));
+        if (visibleLooper)
+            EXPECT_EQ (p->loopLevelTitleLabel->getText(), juce::String::fromUTF8 ("音量"));
+        else
+            EXPECT_EQ (p->loopLevelTitleLabel->getText(), juce::translate ("LEVEL:"));
         if (p->autoRecordToggle != nullptr)
             EXPECT_EQ (p->autoRecordToggle->getBounds().getWidth(), 230);
     }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs one test program invocation with an X display. CTest starts every test through here.
-# Cases of a suite named *WindowTest* open real windows: when DISPLAY is unset (CI), a private
-# Xvfb is started for the run and stopped afterwards, so that those cases run instead of
-# skipping. Everything else (and a run that already has a display) is started unchanged.
+# Cases of a suite named *WindowTest* open real windows, and some of them put clicks and keys
+# into the X server: a private Xvfb is started for the run and stopped afterwards, also when
+# DISPLAY names the user's own screen, so that those cases run in CI instead of skipping and
+# never move the user's pointer or type into the user's windows. DRAVON_PRIVATE_DISPLAY names
+# it. Everything else is started unchanged.
 set -uo pipefail
 
 needs_display=""
@@ -12,7 +14,7 @@ for argument in "$@"; do
     esac
 done
 
-if [ -z "$needs_display" ] || [ -n "${DISPLAY:-}" ]; then
+if [ -z "$needs_display" ]; then
     exec "$@"
 fi
 
@@ -38,5 +40,6 @@ if ! start_private_xvfb 150 400 "$workdir/xvfb.log"; then
     exit 1
 fi
 export DISPLAY=$private_display
+export DRAVON_PRIVATE_DISPLAY=$private_display
 
 "$@"
