@@ -419,7 +419,8 @@ TEST_F (DrumLoopPanelTest, InChineseTheVisibleLooperCaptionsTakeTheChineseFace)
         EXPECT_NE (p->loopStopLabel->getText(), "STOP");
         EXPECT_EQ (p->tapButton->suffix, "_CN_png");
         EXPECT_EQ (languages->isRegistered (p->loopTitleLabel.get()), visibleLooper);
-        EXPECT_EQ (p->loopLevelTitleLabel->getText(), juce::translate (visibleLooper ? "LEVEL" : "LEVEL:"));
+        // "LEVEL" has the table's word for volume; "LEVEL:" has no entry and stays as written.
+        EXPECT_EQ (p->loopLevelTitleLabel->getText(), visibleLooper ? juce::String::fromUTF8 ("音量") : juce::String ("LEVEL:"));
         if (p->autoRecordToggle != nullptr)
             EXPECT_EQ (p->autoRecordToggle->getBounds().getWidth(), 230);
     }
