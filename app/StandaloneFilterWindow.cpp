@@ -6,7 +6,6 @@
 #include "app/ModelTable.h"
 #include "ui/SharedHeader.h"
 #include "app/WindowScale.h"
-#include "ui/ZavPanelHost.h"
 #include "ui/FileChooserSeam.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "protocol/ZavMidiTransmission.h"
@@ -311,10 +310,8 @@ void StandaloneFilterWindow::mouseUp (const juce::MouseEvent& e)
     {
         juce::DocumentWindow::mouseUp (e);
     }
-    else if (connectionIcon->getBounds().contains (e.getEventRelativeTo (this).getPosition()))
-    {
-        openSettingsWhileDisconnected();
-    }
+    // A press that began on the connection icon while disconnected ends here: the icon only shows
+    // the connection state.
     dragging = false;
 }
 
@@ -379,63 +376,4 @@ void StandaloneFilterWindow::showScaleMenu()
 
     scaleMenu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (scaleLabel.get()),
                              juce::ModalCallbackFunction::forComponent (scaleMenuSelectCallback, this));
-}
-
-//==============================================================================
-// Puts the overlay back when the settings panel opened over it closes while still disconnected.
-struct StandaloneFilterWindow::OverlayReturn : public juce::ComponentListener
-{
-    OverlayReturn (StandaloneFilterWindow& w, juce::Component& panel) : window (w), watched (&panel)
-    {
-        watched->addComponentListener (this);
-    }
-
-    ~OverlayReturn() override
-    {
-        if (watched != nullptr)
-            watched->removeComponentListener (this);
-    }
-
-    void componentBeingDeleted (juce::Component& c) override
-    {
-        c.removeComponentListener (this);
-        watched = nullptr;
-        window.panelOverOverlayClosed();
-    }
-
-    StandaloneFilterWindow& window;
-    juce::Component* watched;
-};
-
-void StandaloneFilterWindow::openSettingsWhileDisconnected()
-{
-    if (connected)
-        return;
-
-    auto* host = dynamic_cast<ZavPanelHost*> (CommonCode::GetInstancePtr()->parentComponent.getComponent());
-    auto* panel = host != nullptr ? host->openSettingPanel() : nullptr;
-    if (panel == nullptr)
-        return;
-
-    overlayReturn.reset();
-    panelOverOverlay = panel;
-    overlayReturn = std::make_unique<OverlayReturn> (*this, *panel);
-    setOverlayVisible (false);
-}
-
-void StandaloneFilterWindow::panelOverOverlayClosed()
-{
-    panelOverOverlay = nullptr;
-    if (! connected)
-        setOverlayVisible (true);
-    // overlayReturn stays until the next opening or the window's end; it watches nothing now.
-}
-
-void StandaloneFilterWindow::setOverlayVisible (bool visible)
-{
-    if (overlayBackground == nullptr || overlayLogo == nullptr || overlayLabel == nullptr)
-        return; // the window is being taken apart
-    overlayBackground->setVisible (visible);
-    overlayLogo->setVisible (visible);
-    overlayLabel->setVisible (visible);
 }

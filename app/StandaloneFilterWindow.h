@@ -59,19 +59,7 @@ public:
     void buttonClicked (juce::Button*) override;
     void buttonStateChanged (juce::Button*) override;
 
-    // While no device is connected the overlay covers the editor, so a click on the connection
-    // icon opens the editor's settings panel (to choose the ports by hand) and lifts the overlay
-    // until that panel closes. Does nothing while connected or without an editor.
-    void openSettingsWhileDisconnected();
-    juce::Component* getPanelOverOverlay() const noexcept { return panelOverOverlay.getComponent(); }
-
 private:
-    struct OverlayReturn;
-    void setOverlayVisible (bool visible);
-    void panelOverOverlayClosed();
-    juce::Component::SafePointer<juce::Component> panelOverOverlay;
-    std::unique_ptr<OverlayReturn> overlayReturn;
-
     void applyConnectionState (bool isNowConnected);
     void refreshOverlayLabel();
 

@@ -32,7 +32,7 @@ void CabinetIRArea::loadIRClicked()
         return;
 
     dravon::FileChooserRequest request;
-    request.title = juce::translate ("Choose a wav file to load.");
+    request.title = "Choose a wav file to load.";
     request.patterns = "*.wav";
     request.flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
 

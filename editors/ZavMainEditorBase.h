@@ -64,8 +64,9 @@ public:
     // Deletes every open side panel and clears its slot.
     void closePanel() override;
 
-    // The settings panel of the model this editor was built for, in the SidePanelKind slot.
-    juce::Component* openSettingPanel() override;
+    // Opens the settings panel of the model this editor was built for, in the SidePanelKind slot,
+    // unless it is open, and returns it.
+    juce::Component* openSettingPanel();
 
     // The device id of the model this editor was built for (it stays when the device goes away).
     int getModelDeviceId() const noexcept { return modelDeviceId; }

@@ -175,7 +175,7 @@ void ZavMainEditorBase::openPresetFile (const juce::File& file)
     }
     else
     {
-        dravon::protocol::reportRefusal (TRANS ("Import the Preset data."),
+        dravon::protocol::reportRefusal ("Import the Preset data.",
                                          TRANS ("The file is not a preset file of this device."));
     }
 }

@@ -74,7 +74,7 @@ bool writeIRWavFile (const juce::File& target, const float* samples)
         return true;
 
     // What the system said (a full disk, say) follows the file's name.
-    reportRefusal (juce::translate ("Save As IR File"),
+    reportRefusal ("Save As IR File",
                    dravon::translatedText ("The IR file could not be written: %1. Check that the folder exists and may be written to.",
                                            { target.getFullPathName() + " (" + written.getErrorMessage() + ")" }));
     return false;

@@ -91,7 +91,7 @@ juce::Result readWholeFile (const juce::File& file, int64_t expectedSize, juce::
 
 juce::Result refusePresetImport (const juce::Result& why)
 {
-    reportRefusal (juce::translate ("Import the Preset data."),
+    reportRefusal ("Import the Preset data.",
                    translatedText ("The preset file was not imported. %1", { why.getErrorMessage() }));
     return why;
 }
@@ -118,7 +118,7 @@ bool writeExportFile (const juce::File& target, const void* data, size_t size)
 
     if (auto* view = PresetTransferView::current())
         view->transferStopped();
-    reportRefusal (juce::translate ("Export the Preset data."),
+    reportRefusal ("Export the Preset data.",
                    translatedText ("The preset file could not be written: %1. Check that the folder exists and may be written to.", { where }));
     return false;
 }

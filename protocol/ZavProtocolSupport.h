@@ -23,7 +23,8 @@ void deferToMessageThread (std::shared_ptr<std::atomic<bool>> alive, std::functi
 // Steps handed over by deferToMessageThread that have not run (or been skipped) yet.
 int pendingDeferredSteps() noexcept;
 
-// Shows a refused file to the user. Tests replace the handler to capture the text; without a
+// Shows a refused file to the user. A title that repeats a file dialog's title keeps its words in
+// every language, as the dialog does. Tests replace the handler to capture the text; without a
 // display the text goes to standard error.
 using RefusalHandler = std::function<void (const juce::String& title, const juce::String& message)>;
 void setRefusalHandler (RefusalHandler handler);

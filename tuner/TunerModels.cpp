@@ -41,8 +41,8 @@ const TunerModelRow rowJ4 = row<UserDataJ4, ZavMidiTransmissionJ4> ("J4");
 const TunerModelRow rowJ7 = row<UserDataJ7, ZavMidiTransmissionJ7> ("J7");
 const TunerModelRow rowK1 = row<UserDataK1, ZavMidiTransmissionK1> ("K1");
 const TunerModelRow rowK3 = row<UserDataK3, ZavMidiTransmissionK3> ("K3");
-// A K5 served in the second framing has no tuner command: the router then queues nothing,
-// where a first-framing frame would go unanswered and be resent ahead of every later edit.
+// The K5's tuner block goes out in the framing the connected K5 speaks: the router hands it to
+// that framing's protocol object.
 const TunerModelRow rowK5 { "K5", &existing<UserDataK5>, &created<UserDataK5>, &ZavK5Router::setTuner };
 
 const TunerModelRow& rowForJ (int deviceId)

@@ -14,11 +14,11 @@ const char* findResource (const juce::String& identifier, int& size);
 // no resource or the resource is not a picture.
 juce::Image find (const juce::String& identifier);
 
-// The embedded identifier that an original resource number stands for (the screens' tables use
-// those numbers); empty for a number the numbers table does not list.
+// The embedded identifier of a picture's number (the screens pick pictures by number); empty for
+// a number the numbers table does not list.
 juce::String identifierForNumber (int number);
 
-// The picture of an original resource number; null for an unknown number or one that names a
+// The picture with this number; null for an unknown number or one that names a
 // resource that is not a picture.
 juce::Image findByNumber (int number);
 } // namespace dravon::EmbeddedImages

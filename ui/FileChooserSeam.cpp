@@ -154,7 +154,7 @@ void FileChooserSeam::connectIRExport (ZavProtocolEngine& engine)
     engine.irFileChooser = [] (const juce::File& proposed, std::function<void (const juce::File&)> done)
     {
         FileChooserRequest request;
-        request.title = juce::translate ("Save As IR File");
+        request.title = "Save As IR File";
         request.initialLocation = proposed;
         request.patterns = "*.wav";
         request.flags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
@@ -177,7 +177,7 @@ void FileChooserSeam::choosePresetFileToImport (juce::Component& owner, const ju
                                                 std::function<void (const juce::File&)> open)
 {
     FileChooserRequest request;
-    request.title = TRANS ("Import the Preset data.");
+    request.title = "Import the Preset data.";
     request.initialLocation = juce::File (Singleton<CommonCode>::GetInstancePtr()->getLastFileChooserDirectory());
     request.patterns = patterns;
     request.flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;

@@ -11,7 +11,7 @@ namespace dravon
 // What the program asks of a file dialog.
 struct FileChooserRequest
 {
-    juce::String title;
+    juce::String title;           // the same words in every interface language
     juce::File initialLocation;   // folder or proposed file; empty: see FileChooserSeam::startLocation
     juce::String patterns;        // e.g. "*.wav"; also names the kind of file for the folder memory
     int flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;

@@ -1,7 +1,5 @@
 #pragma once
 
-namespace juce { class Component; }
-
 // Implemented by every main editor: closes all side panels the editor has open (and clears its
 // pointers to them). CommonCode::closeSecondPanel reaches the editor on screen through it, so a
 // side panel or a protocol callback can close panels without knowing the model.
@@ -10,8 +8,4 @@ class ZavPanelHost
 public:
     virtual ~ZavPanelHost() = default;
     virtual void closePanel() = 0;
-
-    // Opens the editor's settings panel if it is not open (also without a device: it is how a
-    // port is chosen by hand) and returns it; null where the editor has none.
-    virtual juce::Component* openSettingPanel() { return nullptr; }
 };

@@ -177,7 +177,7 @@ juce::File PresetExportPanel::proposedFolder()
 void PresetExportPanel::chooseFolderAndExport()
 {
     dravon::FileChooserRequest request;
-    request.title = juce::translate ("Export the Preset data.");
+    request.title = "Export the Preset data.";
     request.initialLocation = proposedFolder();
     // Every model's dialog offers this pattern; only folders can be chosen anyway.
     request.patterns = Singleton<ModelerConfig>::GetInstancePtr()->getDeviceID() == DeviceIdR9 ? "*.r9patch" : "*.r6patch";

@@ -1,4 +1,4 @@
-// The pictures of the K editors say what their descriptions say: each chain icon and type banner
+// The pictures of the K editors show what they stand for: each chain icon and type banner
 // in its module's colour, a bypassed icon grey and crossed by the strip's line, the channel
 // buttons in their channels' colours, the list-edit button a ticked check box, the three-way
 // lever's captions around it, and the patch-level caption clear of every mark of its scale.

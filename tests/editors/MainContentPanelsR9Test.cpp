@@ -11,7 +11,7 @@ using namespace dravon::test;
 // Side-panel slots, preset import by size, notifications and lifetime of the R9 editor.
 namespace
 {
-// Stands in for the side panels of other subsystems: remembers what was made, deletes cleanly.
+// Stands in for the side panels built elsewhere: remembers what was made, deletes cleanly.
 struct PanelLog
 {
     std::vector<std::pair<SidePanelKind, juce::File>> made;

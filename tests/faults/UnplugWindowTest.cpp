@@ -1,8 +1,12 @@
 // The document window itself while the amplifier is unplugged and plugged in again: its
-// not-connected overlay comes back over the editor, and goes once the amp has been read afresh.
+// not-connected overlay comes back over the editor, and goes once the amp has been read afresh;
+// meanwhile the USB icon in the title row takes no clicks.
 // Needs an X display: CTest runs *WindowTest* cases under a private Xvfb.
 #include "ui/CommonCode.h"
+#include "app/MainWindow.h"
 #include "app/StandaloneFilterWindow.h"
+#include "editors/SidePanels.h"
+#include "editors/ZavMainEditorBase.h"
 #include "support/MessagePump.h"
 #include "support/ProtocolHarness.h"
 #include "support/WindowTestSupport.h"
@@ -35,6 +39,19 @@ protected:
         home.reset();
     }
 
+    // A press and release of the left button at a point of the window, as the display delivers them.
+    void clickAt (juce::Point<int> point)
+    {
+        auto* peer = window->getPeer();
+        ASSERT_NE (peer, nullptr);
+        const auto at = point.toFloat();
+        const auto now = juce::Time::currentTimeMillis();
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at,
+                                juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), 0.0f, 0.0f, now);
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, juce::ModifierKeys(), 0.0f, 0.0f, now + 50);
+        pumpMessages (20);
+    }
+
     bool overlayShown() const { return window->getOverlayBackground().isVisible() && window->getOverlayLabel().isVisible(); }
 
     std::unique_ptr<TemporaryConfigHome> home;
@@ -62,5 +79,31 @@ TEST_F (UnplugWindowTest, OverlayReturnsWhenUnpluggedMidReadAndGoesAfterTheFresh
     amp->device()->unplug();
     ASSERT_TRUE (pumpUntil ([this] { return ! window->isConnected(); }));
     EXPECT_TRUE (overlayShown());
+}
+
+// With the amp unplugged, the editor it showed stays behind the overlay; a click on the USB icon
+// opens nothing of it, keeps the overlay and leaves the window where it was.
+TEST_F (UnplugWindowTest, AClickOnTheUsbIconWhileUnpluggedOpensNothing)
+{
+    ASSERT_TRUE (pumpUntil ([this] { return window->isConnected(); }, 10000));
+    window->setVisible (true);
+    amp->device()->unplug();
+    ASSERT_TRUE (pumpUntil ([this] { return ! window->isConnected(); }));
+    auto* editor = dynamic_cast<ZavMainEditorBase*> (window->getMainWindow()->getMainComponent());
+    ASSERT_NE (editor, nullptr) << "the last model's editor stays";
+    ASSERT_TRUE (overlayShown());
+
+    const auto where = window->getBounds();
+    const auto icon = window->getConnectionIcon().getBounds().getCentre();
+    ASSERT_TRUE (window->getConnectionIcon().getBounds().contains (icon));
+    for (int click = 0; click < 2; ++click)
+    {
+        clickAt (icon);
+        EXPECT_EQ (editor->getSidePanel (settingPanel), nullptr) << "click " << click;
+        EXPECT_FALSE (editor->isAnyPanelOpen()) << "click " << click;
+        EXPECT_TRUE (overlayShown()) << "click " << click;
+        EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0) << "click " << click;
+        EXPECT_EQ (window->getBounds(), where) << "click " << click;
+    }
 }
 } // namespace

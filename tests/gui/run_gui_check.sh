@@ -44,14 +44,16 @@
 #              dragged to the front of the chain sends the new order; each request goes out once,
 #              in the second framing, and every answered one is answered
 #   k1_editor_zh_CN, k1_editor_zh_TW
-#              DRAVON_SIMULATE=K1 in Chinese: the captions Preset, Pro Scene and Patch Level show
-#              glyphs, not the boxes of a face that lacks them; then the K1's pictures as above
-#              (Reverb's banner, the lever's first position)
+#              DRAVON_SIMULATE=K1 in Chinese: the caption Preset shows glyphs, not the boxes of a
+#              face that lacks them, and Pro Scene and Patch Level, which read as written in every
+#              language, show whole; then the K1's pictures as above (Reverb's banner, the lever's
+#              first position)
 #   r9_panels_zh_CN, r9_panels_zh_TW
-#              DRAVON_SIMULATE=R9 in Chinese: the Bluetooth and speaker panels' Vol caption shows glyphs
+#              DRAVON_SIMULATE=R9 in Chinese: the Bluetooth and speaker panels' caption Vol reads
+#              as written, whole
 #   export_chooser_zh_CN
-#              DRAVON_SIMULATE=R9 in simplified Chinese: the export panel's folder dialog has its
-#              title in Chinese
+#              DRAVON_SIMULATE=R9 in simplified Chinese: the export panel's folder dialog keeps its
+#              title "Export the Preset data."
 #   drum_style_menu
 #              DRAVON_SIMULATE=R9: the drum style menu and its REGGAE and ELEC submenus draw every
 #              text whole, clear of the menu's edge and of the submenu arrow
@@ -711,6 +713,28 @@ caption_shows_glyphs() { # caption_shows_glyphs <shot> <W>x<H>+<X>+<Y> <name>
         }'
 }
 
+# Whether a caption's text lies whole inside its label: its ink (brighter than halfway from the
+# ground to the brightest pixel) keeps clear of every edge of the label's bounds, so no letter is
+# cut off. Reads the crop caption_shows_glyphs kept as <name>.png.
+caption_reads_whole() { # caption_reads_whole <name>
+    convert "$artefacts/$1.png" -colorspace Gray -depth 8 -compress none pgm:- | awk -v name="$1" '
+        NR == 2 { w = $1; h = $2 }
+        NR > 3 { for (i = 1; i <= NF; ++i) { grey[n % w, int (n / w)] = $i; count[$i]++; ++n } }
+        END {
+            for (v = 0; v <= 255; ++v) { seen += count[v]; if (ground == "" && seen * 2 >= n) ground = v; if (count[v]) top = v }
+            left = w; right = -1; upper = h; lower = -1
+            for (y = 0; y < h; ++y)
+                for (x = 0; x < w; ++x)
+                    if (grey[x, y] > (ground + top) / 2) {
+                        if (x < left) left = x; if (x > right) right = x
+                        if (y < upper) upper = y; if (y > lower) lower = y
+                    }
+            if (right < 0) { print name ": no text"; exit 1 }
+            printf "%s: text from (%d, %d) to (%d, %d) in %d x %d\n", name, left, upper, right, lower, w, h
+            if (left == 0 || upper == 0 || right == w - 1 || lower == h - 1) { print name ": the text is cut at the label edge"; exit 1 }
+        }'
+}
+
 # Whether every item of a menu picture draws its text whole: the item is as wide as its text
 # needs in the font it is drawn in, with the usual room to spare, so the text keeps at least 5
 # pixels from its submenu arrow (`arrow`: the rightmost ink of a row) or 10 from the menu's right
@@ -990,8 +1014,11 @@ case "$case_name" in
         # The captions' bounds in the editor, which lies below the 33-pixel title row.
         failed=0
         caption_shows_glyphs "$case_name" 110x30+4+99 "$case_name-preset" || failed=1
+        # "Pro Scene" and "Patch Level" read as written in every language, each word whole.
         caption_shows_glyphs "$case_name" 110x30+4+139 "$case_name-pro-scene" || failed=1
-        caption_shows_glyphs "$case_name" 150x17+812+100 "$case_name-patch-level" || failed=1
+        caption_reads_whole "$case_name-pro-scene" || failed=1
+        caption_shows_glyphs "$case_name" 150x30+812+97 "$case_name-patch-level" || failed=1
+        caption_reads_whole "$case_name-patch-level" || failed=1
         k_picture_tour "$case_name" 8 short || failed=1
         exit $failed
         ;;
@@ -1005,6 +1032,7 @@ case "$case_name" in
             sleep 0.5
             shot "$name"
             caption_shows_glyphs "$name" 59x18+124+540 "$name-vol" || failed=1
+            caption_reads_whole "$name-vol" || failed=1
             DISPLAY="$display" xdotool mousemove --window "$window" 10 40 click 1
             await_colour "$name-closed" 80 573 isnt 757575 || { echo "the ${panel%%:*} panel stayed"; exit 1; }
         done
@@ -1037,15 +1065,11 @@ case "$case_name" in
         DISPLAY="$display" xdotool mousemove --window "$window" 450 325 click 1
         sleep 0.3
         DISPLAY="$display" xdotool mousemove --window "$window" 598 279 click 1
-        await_dialog_titled export-chooser-zh_CN "导出预设数据。" 1 || exit 1
+        await_dialog_titled export-chooser-zh_CN "Export the Preset data." 1 || exit 1
         ;;
     settings_dialogs|settings_dialogs_zh_CN|settings_dialogs_zh_TW)
-        case "$case_name" in
-            *_zh_CN) title="导入预设数据。" ;;
-            *_zh_TW) title="匯入預設資料。" ;;
-            *) title="Import the Preset data." ;;
-        esac
-        gui_check_settings_dialogs "$title"
+        # The import dialog's title reads the same in every language.
+        gui_check_settings_dialogs "Import the Preset data."
         exit $?
         ;;
     k_switches|k_switches_zh_CN|k_switches_zh_TW)

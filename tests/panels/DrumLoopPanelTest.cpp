@@ -418,10 +418,8 @@ TEST_F (DrumLoopPanelTest, InChineseTheVisibleLooperCaptionsTakeTheChineseFace)
         EXPECT_EQ (p->loopStopLabel->getText(), juce::String::fromUTF8 ("停止"));
         EXPECT_EQ (p->tapButton->suffix, "_CN_png");
         EXPECT_EQ (languages->isRegistered (p->loopTitleLabel.get()), visibleLooper);
-        if (visibleLooper)
-            EXPECT_EQ (p->loopLevelTitleLabel->getText(), juce::String::fromUTF8 ("音量"));
-        else
-            EXPECT_EQ (p->loopLevelTitleLabel->getText(), juce::translate ("LEVEL:"));
+        // "LEVEL" has the table's word for volume; "LEVEL:" has no entry and stays as written.
+        EXPECT_EQ (p->loopLevelTitleLabel->getText(), visibleLooper ? juce::String::fromUTF8 ("音量") : juce::String ("LEVEL:"));
         if (p->autoRecordToggle != nullptr)
             EXPECT_EQ (p->autoRecordToggle->getBounds().getWidth(), 230);
     }

@@ -1,5 +1,6 @@
 // The file dialogs of the preset panels as the user sees them: the real dialog window, with its
-// title and buttons in the interface language, for export as for import.
+// buttons in the interface language and its title the same in every language, for export as for
+// import.
 #include "PresetPanelTestSupport.h"
 
 #include "support/WindowTestSupport.h"
@@ -66,8 +67,8 @@ TEST_F (PresetChooserWindowTest, ExportAndImportDialogsSpeakTheInterfaceLanguage
 {
     const DialogTexts rows[] {
         { LanguageEnglish, "Export the Preset data.", "Import the Preset data.", "Open", "Cancel" },
-        { LanguageSimplifiedChinese, "导出预设数据。", "导入预设数据。", "打开", "取消" },
-        { LanguageTraditionalChinese, "匯出預設資料。", "匯入預設資料。", "開啟", "取消" },
+        { LanguageSimplifiedChinese, "Export the Preset data.", "Import the Preset data.", "打开", "取消" },
+        { LanguageTraditionalChinese, "Export the Preset data.", "Import the Preset data.", "開啟", "取消" },
     };
 
     connect (sim::ModelCode::R9, 976, 794);

@@ -1,5 +1,6 @@
 // What the user is told when a preset file is refused, or a file the program writes cannot be
-// written, in each interface language: the table's words with the numbers and places filled in.
+// written, in each interface language: the table's words with the numbers and places filled in,
+// under the title of the file dialog, which reads the same in every language.
 #include "model/store/SaveFailureReport.h"
 #include "protocol/ZavIRWavFile.h"
 #include "protocol/ZavPresetFile.h"
@@ -38,8 +39,8 @@ struct MessageCase
 {
     const char* what;
     std::function<void()> provoke;
-    const char* title[3]; // English, simplified, traditional (UTF-8)
-    const char* message[3];
+    const char* title;      // the file dialog's title, the same in every language
+    const char* message[3]; // English, simplified, traditional (UTF-8)
 };
 
 void refuseRecords (int index, int irNumber)
@@ -62,33 +63,33 @@ TEST (PresetFileMessages, RefusalsAndWriteFailuresSpeakTheInterfaceLanguage)
     const std::vector<MessageCase> cases {
         { "missing file",
           [missing] { juce::MemoryBlock data; protocol::refusePresetImport (protocol::readWholeFile (missing, 8404, data)); },
-          { "Import the Preset data.", "导入预设数据。", "匯入預設資料。" },
+          "Import the Preset data.",
           { "The preset file was not imported. The file does not exist.", "预设文件未导入。文件不存在。",
             "預設檔案未匯入。檔案不存在。" } },
         { "short one-preset image",
           [] { std::vector<juce::uint8> d (100); protocol::refusePresetImport (protocol::validateSinglePresetImage (d.data(), d.size(), {})); },
-          { "Import the Preset data.", "导入预设数据。", "匯入預設資料。" },
+          "Import the Preset data.",
           { "The preset file was not imported. This is not a preset file: it must be exactly 8404 bytes long.",
             "预设文件未导入。这不是预设文件：预设文件必须正好是 8404 字节。",
             "預設檔案未匯入。這不是預設檔案：預設檔案必須正好是 8404 位元組。" } },
         { "record naming preset 10 of 7", [] { refuseRecords (9, 0); },
-          { "Import the Preset data.", "导入预设数据。", "匯入預設資料。" },
+          "Import the Preset data.",
           { "The preset file was not imported. Record 2: The preset file names preset 10, but this amplifier has only 7 presets.",
             "预设文件未导入。第 2 条记录：该预设文件指向预设 10，但本设备只有 7 个预设。",
             "預設檔案未匯入。第 2 筆記錄：該預設檔案指向預設 10，但本設備只有 7 個預設。" } },
         { "record carrying a factory cabinet", [] { refuseRecords (1, 20); },
-          { "Import the Preset data.", "导入预设数据。", "匯入預設資料。" },
+          "Import the Preset data.",
           { "The preset file was not imported. Record 2: The preset file carries IR data for IR 20, which is not a user IR of this amplifier.",
             "预设文件未导入。第 2 条记录：该预设文件带有 IR 20 的数据，但它不是本设备的用户 IR。",
             "預設檔案未匯入。第 2 筆記錄：該預設檔案帶有 IR 20 的資料，但它不是本設備的使用者 IR。" } },
         { "export with no place to write", [] { const char byte = 0; protocol::writeExportFile ({}, &byte, 1); },
-          { "Export the Preset data.", "导出预设数据。", "匯出預設資料。" },
+          "Export the Preset data.",
           { "The preset file could not be written: the chosen folder. Check that the folder exists and may be written to.",
             "无法写入预设文件：所选文件夹。请检查该文件夹是否存在且可以写入。",
             "無法寫入預設檔案：所選資料夾。請檢查該資料夾是否存在且可以寫入。" } },
         { "IR export where no folder can be",
           [] { std::vector<float> samples (2048); protocol::writeIRWavFile (juce::File ("/dev/null/IR.wav"), samples.data()); },
-          { "Save As IR File", "IR 文件另存为", "IR 檔案另存為" },
+          "Save As IR File",
           { "The IR file could not be written: /dev/null/IR.wav (the folder could not be created: File exists). Check that the folder exists and may be written to.",
             "无法写入 IR 文件：/dev/null/IR.wav (the folder could not be created: File exists)。请检查该文件夹是否存在且可以写入。",
             "無法寫入 IR 檔案：/dev/null/IR.wav (the folder could not be created: File exists)。請檢查該資料夾是否存在且可以寫入。" } },
@@ -103,7 +104,7 @@ TEST (PresetFileMessages, RefusalsAndWriteFailuresSpeakTheInterfaceLanguage)
             RefusalRecorder recorder;
             c.provoke();
             ASSERT_EQ (recorder.told.size(), 1u) << c.what;
-            EXPECT_EQ (recorder.told[0].title, juce::String::fromUTF8 (c.title[l])) << c.what << ", language " << languages[l];
+            EXPECT_EQ (recorder.told[0].title, juce::String (c.title)) << c.what << ", language " << languages[l];
             EXPECT_EQ (recorder.told[0].message, juce::String::fromUTF8 (c.message[l])) << c.what << ", language " << languages[l];
         }
     }

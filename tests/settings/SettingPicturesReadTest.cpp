@@ -1,9 +1,9 @@
 // The two pictures of the settings panels that carry words and are shown at about half their
 // size: the routing diagram beside the routing options (every model), and the column header of
-// the R6/R9 MIDI controller list. What they must show comes from the panels' descriptions: the
-// diagram is white on transparent, one row for each routing mode (Normal, Reamp, Dry Out, the
-// names as the panels' string table gives them per language); the header's words, where the
-// list shows them, are at least as tall as the same words in the list's own 15-pixel text.
+// the R6/R9 MIDI controller list. The diagram is white on transparent, one row for each routing
+// mode (Normal, Reamp, Dry Out, the names as the panels' string table gives them per language);
+// the header's words, where the list shows them, are at least as tall as the same words in the
+// list's own 15-pixel text.
 
 #include "ui/CommonCode.h"
 #include "ui/LanguageManager.h"

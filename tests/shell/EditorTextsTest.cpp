@@ -1,4 +1,5 @@
-// The R6/R9 editor's texts are in all three string tables under the keys the editor uses.
+// The editors' texts in the three string tables: those with an entry under the keys the editors
+// use, and those that read as written in every interface language.
 
 #include <gtest/gtest.h>
 
@@ -34,16 +35,12 @@ TEST_F (EditorTexts, EveryEditorTextIsTranslated)
     const Text texts[] {
         { "Hz", "Hz", "Hz" },
         { "dB", "dB", "dB" },
-        { "GAIN", "增益", "增益" },
-        { "MASTER", "总音量", "總音量" },
         { "BASS", "低音", "低音" },
         { "MIDDLE", "中音", "中音" },
         { "TREBLE", "高音", "高音" },
-        { "BRIGHT", "明亮", "明亮" },
-        { "BIAS", "偏压", "偏壓" },
-        { "Choose a wav file to load.", "选择要载入的 WAV 文件。", "選擇要載入的 WAV 檔案。" },
-        { "Import the Preset data.", "导入预设数据。", "匯入預設資料。" },
-        { "Save As IR File", "IR 文件另存为", "IR 檔案另存為" },
+        { "Volume", "音量", "音量" },
+        { "Preset", "预设", "預設" },
+        { "LEVEL", "音量", "音量" },
         { "sample rate error", "采样率错误", "取樣率錯誤" },
         { "file format error", "文件格式错误", "檔案格式錯誤" },
         { "The IR file holds no sound in its level band.", "该 IR 文件在电平频段内没有声音。",
@@ -57,6 +54,26 @@ TEST_F (EditorTexts, EveryEditorTextIsTranslated)
         EXPECT_EQ (juce::translate (t.key), juce::String::fromUTF8 (t.traditional)) << t.key;
         manager().setType (LanguageEnglish);
         EXPECT_EQ (juce::translate (t.key), juce::String (t.key)) << t.key;
+    }
+}
+
+// Captions, file dialog titles and button texts that no table holds: each reads as written in
+// every interface language.
+TEST_F (EditorTexts, TextsWithoutAnEntryReadAsWrittenInEveryLanguage)
+{
+    const char* const texts[] {
+        "GAIN", "MASTER", "BRIGHT", "BIAS",                 // the knob row's first captions
+        "Patch Level", "Pro Scene",                         // K editors
+        "Vol", "Group1",                                    // Bluetooth, speaker and EQ panels
+        "LEVEL:",                                           // drum and loop panels without a looper
+        "new button",                                       // never drawn
+        "Import the Preset data.", "Export the Preset data.", "Choose a wav file to load.", "Save As IR File",
+    };
+    for (auto type : { LanguageEnglish, LanguageSimplifiedChinese, LanguageTraditionalChinese })
+    {
+        manager().setType (type);
+        for (auto* text : texts)
+            EXPECT_EQ (juce::translate (text), juce::String (text)) << "language " << type;
     }
 }
 

@@ -1,4 +1,4 @@
-// Original resource numbers of the amplifier screens -> our embedded pictures.
+// Our pictures' numbers, by which the screens pick them -> the embedded pictures.
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 #include "ui/CommonCode.h"
 #include "app/StandaloneFilterWindow.h"
 #include "app/WindowScale.h"
-#include "ui/ZavPanelHost.h"
 #include "support/MessagePump.h"
 #include "support/WindowTestSupport.h"
 
@@ -152,46 +151,5 @@ TEST_F (WindowTest, ScaleStepsResizeTheWindowAndTheContent)
     StandaloneFilterWindow::scaleMenuSelectCallback (3, window.get());
     EXPECT_EQ (window->getScaleIndex(), 3);
     EXPECT_EQ (window->getScaleLabel().getText(), "100%");
-}
-} // namespace
-
-namespace
-{
-// An editor that opens a plain settings panel and deletes it on closePanel.
-struct FakeEditor : public juce::Component, public ZavPanelHost
-{
-    void closePanel() override { panel.reset(); }
-    juce::Component* openSettingPanel() override
-    {
-        if (panel == nullptr)
-        {
-            panel = std::make_unique<juce::Component>();
-            addAndMakeVisible (*panel);
-        }
-        return panel.get();
-    }
-    std::unique_ptr<juce::Component> panel;
-};
-
-TEST_F (WindowTest, WithoutADeviceTheUsbIconOpensTheSettingsPanelOverTheOverlay)
-{
-    FakeEditor editor;
-    CommonCode::GetInstancePtr()->parentComponent = &editor;
-    ASSERT_TRUE (window->getOverlayLabel().isVisible());
-
-    window->openSettingsWhileDisconnected();
-    ASSERT_NE (editor.panel, nullptr);
-    EXPECT_EQ (window->getPanelOverOverlay(), editor.panel.get());
-    EXPECT_FALSE (window->getOverlayBackground().isVisible()) << "the overlay steps aside for the panel";
-    EXPECT_FALSE (window->getOverlayLabel().isVisible());
-
-    editor.closePanel();
-    EXPECT_TRUE (window->getOverlayBackground().isVisible()) << "and comes back when it closes";
-    EXPECT_TRUE (window->getOverlayLabel().isVisible());
-
-    post21 (true);
-    window->openSettingsWhileDisconnected();
-    EXPECT_EQ (editor.panel, nullptr) << "connected, the editor's own button opens it";
-    CommonCode::GetInstancePtr()->parentComponent = nullptr;
 }
 } // namespace

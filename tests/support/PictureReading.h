@@ -5,7 +5,7 @@
 #include <functional>
 
 // Reading a picture as a user does: which colour it shows, where its light ink lies and which
-// word that ink spells. For tests that hold a picture to the words that describe it.
+// word that ink spells. For tests that hold a picture to what it must show.
 namespace dravon::test
 {
 // The colour most of the picture's visible ink has, within `area` (the whole picture when
