@@ -3,6 +3,7 @@
 #include "ui/EmbeddedFonts.h"
 #include "ui/LanguageManager.h"
 #include "ui/LocaleLanguage.h"
+#include "app/QuitSignals.h"
 #include "app/StandaloneFilterWindow.h"
 #include "ui/CustomLookAndFeel.h"
 #include "model/store/SaveFailureReport.h"
@@ -66,4 +67,6 @@ void KelpieApplication::initialise (const juce::String&)
                                 .findColour (juce::ResizableWindow::backgroundColourId);
     window.reset(); // an earlier window goes first
     window = std::make_unique<StandaloneFilterWindow> (getApplicationName(), background);
+
+    quitSignals = std::make_unique<QuitSignals> ([this] { systemRequestedQuit(); });
 }

@@ -6,6 +6,7 @@
 
 class StandaloneFilterWindow;
 class CustomLookAndFeel;
+class QuitSignals;
 
 // The application object: picks the interface language from the locale, makes the embedded
 // fonts the default faces, and owns the one document window (whose destructor tears the rest
@@ -48,5 +49,6 @@ protected:
     void closeWindow();
 
 private:
+    std::unique_ptr<QuitSignals> quitSignals; // SIGTERM and SIGHUP quit as the close button does
     std::unique_ptr<StandaloneFilterWindow> window;
 };

@@ -73,7 +73,7 @@ IRImportResult IRImport::readFile (const juce::File& chosen)
     }
 
     juce::MemoryBlock data;
-    if (! LocalFiles::isRegularFile (converted.getFile()) || ! converted.getFile().loadFileAsData (data) || data.isEmpty())
+    if (! LocalFiles::readWhole (converted.getFile(), data) || data.isEmpty())
     {
         result.error = formatErrorText();
         return result;

@@ -4,6 +4,7 @@
 
 #include "protocol/PresetTransferView.h"
 #include "model/store/LocalFiles.h"
+#include "model/store/RegularFileInputStream.h"
 #include "model/TranslatedText.h"
 
 #include <limits>
@@ -64,14 +65,14 @@ juce::Result validateAllPresetsImage (const void* data, size_t size, const Prese
 
 juce::Result readWholeFile (const juce::File& file, int64_t expectedSize, juce::MemoryBlock& dest)
 {
-    if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
+    // Anything but a regular file (a pipe, a device) is refused unread.
+    RegularFileInputStream in (file);
+    if (in.foundNothing())
         return juce::Result::fail (translatedText ("The file does not exist."));
-
-    // A pipe or a device would make the read wait for data that may never come.
-    if (! LocalFiles::isRegularFile (file))
+    if (! in.openedOk())
         return juce::Result::fail (translatedText ("The file could not be read."));
 
-    if (file.getSize() != expectedSize)
+    if (in.getTotalLength() != expectedSize)
         return juce::Result::fail (translatedText ("The file has the wrong size for a preset file."));
 
     if (expectedSize < 0 || expectedSize > std::numeric_limits<int>::max())
@@ -79,9 +80,6 @@ juce::Result readWholeFile (const juce::File& file, int64_t expectedSize, juce::
 
     // Read straight into `dest` in one go (reusing its memory when it already has the size),
     // rather than through a growing copy.
-    juce::FileInputStream in (file);
-    if (! in.openedOk())
-        return juce::Result::fail (translatedText ("The file could not be read."));
     dest.setSize ((size_t) expectedSize);
     if (in.read (dest.getData(), (int) expectedSize) != (int) expectedSize || ! in.isExhausted())
         return juce::Result::fail (translatedText ("The file could not be read."));

@@ -24,7 +24,7 @@ juce::Typeface::Ptr fromCollection (const char* weight)
     {
         const juce::File file (juce::String (path).replace ("%s", weight));
         juce::MemoryBlock collection;
-        if (! LocalFiles::isRegularFile (file) || ! file.loadFileAsData (collection))
+        if (! LocalFiles::readWhole (file, collection))
             continue;
 
         const auto face = fontFromCollection (collection.getData(), collection.getSize(), collectionFamily);

@@ -6,7 +6,7 @@
 #include "model/audio/ResampledWaveWriter.h"
 #include "model/audio/WaveTargetForm.h"
 #include "model/store/DurableWrite.h"
-#include "model/store/LocalFiles.h"
+#include "model/store/RegularFileInputStream.h"
 
 #include <cerrno>
 #include <system_error>
@@ -28,40 +28,28 @@ Result resetToEmptyFile (const File& target)
     return target.create();
 }
 
-// Byte-for-byte copy that also notices a write failing only when the last buffer is flushed,
-// and one the disk took only part of without an error (a disk filling up): the length tells.
-Result copyWhole (const File& source, const File& copy)
+// Byte-for-byte copy. A write the disk refuses is the stream's to tell; here only a source
+// that ends before its length (cut short meanwhile) is noticed.
+Result copyWhole (InputStream& source, OutputStream& copy)
 {
-    FileInputStream in (source);
-    if (! in.openedOk())
-        return in.getStatus();
-
-    FileOutputStream out (copy);
-    if (! out.openedOk())
-        return out.getStatus();
-
-    const auto expected = in.getTotalLength();
-    const auto copied = out.writeFromInputStream (in, -1);
-    out.flush();
-
-    if (out.getStatus().failed())
-        return out.getStatus();
-    if (copied != expected || copy.getSize() != expected)
-        return Result::fail ("the disk took only part of the data");
+    const auto expected = source.getTotalLength();
+    if (! source.setPosition (0) || copy.writeFromInputStream (source, -1) != expected)
+        return Result::fail ("the file could not be read whole");
     return Result::ok();
 }
 } // namespace
 
-std::unique_ptr<AudioFormatReader> AudioFormatHelper::createReaderByExtension (const File& source)
+std::unique_ptr<AudioFormatReader> AudioFormatHelper::createReaderByExtension (const File& source,
+                                                                            const RegularFileInputStream& sourceFile)
 {
     for (auto* format : *this)
     {
         if (! format->canHandleFile (source))
             continue;
 
-        auto file = std::make_unique<FileInputStream> (source);
+        auto file = sourceFile.sameFileAgain();
 
-        if (! file->openedOk())
+        if (file == nullptr)
             continue;
 
         auto stream = std::make_unique<dravon::audio::CheckedSeekInputStream> (std::move (file));
@@ -83,19 +71,21 @@ bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
     const dravon::audio::WaveTargetForm form { sampleRate, numChannels, bitsPerSample };
     writeFailure = {};
 
-    // Only a regular file is opened: a pipe would wait for a writer, a device might never end.
-    // Emptying the target first must never destroy the very file we are asked to read.
-    if (! LocalFiles::isRegularFile (source) || ! form.isValid() || source == target
+    // Only a regular file is read: a pipe would wait for a writer, a device might never end.
+    // It is opened once; everything below reads what was opened here, whatever the path names
+    // meanwhile. Emptying the target first must never destroy the very file we are asked to read.
+    RegularFileInputStream sourceFile (source);
+    if (! sourceFile.openedOk() || ! form.isValid() || source == target
         || source.getLinkedTarget() == target.getLinkedTarget())
         return false;
 
     if (const auto reset = resetToEmptyFile (target); reset.failed())
         return noteWriteFailure (reset);
 
-    if (! dravon::audio::metadataChunksFitFile (source))
+    if (! dravon::audio::metadataChunksFitFile (sourceFile))
         return false;
 
-    auto reader = createReaderByExtension (source);
+    auto reader = createReaderByExtension (source, sourceFile);
 
     if (reader == nullptr)
         return false;
@@ -107,7 +97,7 @@ bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
     if (owningFormat == nullptr || owningFormat->getFormatName() != reader->getFormatName())
         return false;
 
-    auto sourceLength = dravon::audio::usableSourceLength (*reader, source.getSize());
+    auto sourceLength = dravon::audio::usableSourceLength (*reader, sourceFile.getTotalLength());
 
     if (sourceLength <= 0)
         return false;
@@ -123,7 +113,7 @@ bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
     if (form.isMetBy (*reader) && (! limited || sourceLength <= maxOutputFrames))
     {
         reader.reset();
-        return noteWriteFailure (DurableWrite::replaceWith (target, [&source] (const File& copy) { return copyWhole (source, copy); }));
+        return noteWriteFailure (DurableWrite::replaceThrough (target, [&sourceFile] (OutputStream& copy) { return copyWhole (sourceFile, copy); }));
     }
 
     const auto outputLength = dravon::audio::resampledLength (sourceLength, reader->sampleRate,
@@ -132,7 +122,7 @@ bool AudioFormatHelper::convertAudioToWaveFormat (String inPath, String outPath,
     if (outputLength <= 0 || ! dravon::audio::fitsPlainWave (outputLength, numChannels, bitsPerSample))
         return false;
 
-    return noteWriteFailure (DurableWrite::replaceWith (target, [&] (const File& wave)
+    return noteWriteFailure (DurableWrite::replaceThrough (target, [&] (OutputStream& wave)
     {
         return dravon::audio::writeResampledWave (std::move (reader), sourceLength, form, wave, maxOutputFrames);
     }));

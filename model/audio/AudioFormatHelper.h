@@ -2,6 +2,8 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+class RegularFileInputStream;
+
 namespace juce
 {
 // The audio format manager used by the IR import, with the one operation that brings a chosen
@@ -16,7 +18,7 @@ public:
     // its first channel(s).
     //
     // A source that is missing or not a regular file (a folder, a pipe, a device) is never
-    // opened and leaves outPath untouched. Otherwise outPath is emptied first and keeps nothing
+    // read (nor waited for) and leaves outPath untouched. Otherwise outPath is emptied first and keeps nothing
     // unless the conversion succeeds: when the format registered first for the source's
     // extension cannot read it, when the file has no samples or absurd parameters, or when a
     // write fails. The finished file is moved into place whole. Returns true when outPath holds
@@ -35,7 +37,7 @@ public:
     const String& getWriteFailure() const noexcept { return writeFailure; }
 
 private:
-    std::unique_ptr<AudioFormatReader> createReaderByExtension (const File& source);
+    std::unique_ptr<AudioFormatReader> createReaderByExtension (const File& source, const RegularFileInputStream& sourceFile);
     bool noteWriteFailure (const Result& written); // keeps the reason; true when it was written
 
     String writeFailure;

@@ -12,14 +12,10 @@ juce::uint32 sizeField (const char* bytes, bool bigEndian) noexcept
 }
 } // namespace
 
-bool metadataChunksFitFile (const juce::File& file)
+bool metadataChunksFitFile (juce::InputStream& in)
 {
-    juce::FileInputStream in (file);
-    if (! in.openedOk())
-        return true; // the reader will find nothing to read either
-
     char head[12] {};
-    if (in.read (head, 12) != 12)
+    if (! in.setPosition (0) || in.read (head, 12) != 12)
         return true;
 
     const juce::String kind (head, 4), form (head + 8, 4);

@@ -9,5 +9,6 @@ namespace dravon::audio
 // size its header claims: a damaged file of a few bytes claiming four gigabytes would have them
 // ask for four gigabytes. The sample data may be cut short (a recording that stopped); its length
 // is clamped where it is read. Files of other kinds are not judged here (true).
-bool metadataChunksFitFile (const juce::File& file);
+// The stream is read from its start.
+bool metadataChunksFitFile (juce::InputStream& in);
 } // namespace dravon::audio

@@ -9,7 +9,6 @@ namespace dravon::audio
 namespace
 {
 constexpr int blockSize = 2048;
-constexpr int fileBufferSize = 16384;
 // The resampler always carries a stereo pair; a mono source is read into both channels.
 constexpr int resamplerChannels = 2;
 
@@ -37,7 +36,7 @@ bool pumpBlocks (juce::AudioSource& resampler, juce::AudioFormatWriter& writer,
 juce::Result writeResampledWave (std::unique_ptr<juce::AudioFormatReader> reader,
                                  juce::int64 sourceLength,
                                  const WaveTargetForm& form,
-                                 const juce::File& targetFile,
+                                 juce::OutputStream& out,
                                  juce::int64 outputLimit)
 {
     const auto sourceRate = reader->sampleRate;
@@ -53,17 +52,9 @@ juce::Result writeResampledWave (std::unique_ptr<juce::AudioFormatReader> reader
     resampler.setResamplingRatio (juce::jmax (0.0, sourceRate / form.sampleRate));
     resampler.prepareToPlay (blockSize, form.sampleRate);
 
-    juce::FileOutputStream file (targetFile, fileBufferSize);
-
-    if (! file.openedOk())
-        return file.getStatus();
-    if (const auto truncated = file.truncate(); truncated.failed())
-        return truncated;
-
     bool written = false;
-    juce::int64 endOfWrites = 0;
     {
-        auto forwarding = std::make_unique<NonOwningOutputStream> (file, endOfWrites);
+        auto forwarding = std::make_unique<NonOwningOutputStream> (out);
         juce::WavAudioFormat wav;
         std::unique_ptr<juce::AudioFormatWriter> writer (
             wav.createWriterFor (forwarding.get(), form.sampleRate, form.channelLayout(),
@@ -78,14 +69,6 @@ juce::Result writeResampledWave (std::unique_ptr<juce::AudioFormatReader> reader
     }
 
     resampler.releaseResources();
-    file.flush();
-    if (file.getStatus().failed())
-        return file.getStatus();
-    if (! written)
-        return juce::Result::fail ("a block could not be written");
-    // A write the disk took only part of (a disk filling up) reports no error: the length tells.
-    if (targetFile.getSize() != endOfWrites)
-        return juce::Result::fail ("the disk took only part of the data");
-    return juce::Result::ok();
+    return written ? juce::Result::ok() : juce::Result::fail ("a block could not be written");
 }
 } // namespace dravon::audio

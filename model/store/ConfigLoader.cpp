@@ -1,5 +1,6 @@
 #include "ConfigLoader.h"
 #include "LocalFiles.h"
+#include "RegularFileInputStream.h"
 
 namespace juce
 {
@@ -22,10 +23,10 @@ void ConfigLoader::initDefaultPath (String folder, String file)
 int ConfigLoader::loadConfigFromFile (String key, void* data, int size, String path)
 {
     const auto file = resolve (path);
-    if (! LocalFiles::isRegularFile (file) || data == nullptr || size < 0)
+    if (data == nullptr || size < 0)
         return -1;
 
-    FileInputStream in (file);
+    RegularFileInputStream in (file);
     if (! in.openedOk())
         return -1;
 

@@ -1,7 +1,9 @@
 #include "DurableWrite.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <set>
@@ -97,6 +99,30 @@ bool lockWithoutWaiting (int fd)
 std::mutex namesLock;
 std::set<juce::String> namesInUse;
 
+// Removes the temporary files of `target` that no live writer holds. A file is removed only
+// after its lock was taken here, and only while its name still leads to the locked file (a
+// live writer may have renamed it into place since it was listed). Called with namesLock held.
+void removeLeftovers (const juce::File& target)
+{
+    for (const auto& entry : juce::RangedDirectoryIterator (target.getParentDirectory(), false, "*",
+                                                            juce::File::findFiles))
+    {
+        const auto& leftover = entry.getFile();
+        if (! isTemporaryOf (leftover, target) || namesInUse.count (leftover.getFullPathName()) > 0)
+            continue;
+
+        // Never waits: not on a pipe, not on a lock. Only regular files are ours.
+        const int fd = ::open (pathOf (leftover), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+
+        struct stat info;
+        if (::fstat (fd, &info) == 0 && S_ISREG (info.st_mode) && lockWithoutWaiting (fd) && pathNames (leftover, fd))
+            ::unlink (pathOf (leftover));
+        ::close (fd);
+    }
+}
+
 // The hidden temporary file of one write: chosen and created next to the target (after the
 // leftovers of dead writers of the same target are gone), locked while it lives, removed again
 // unless it was renamed into place.
@@ -171,19 +197,6 @@ public:
     const juce::File& getFile() const { return file; }
     int fd() const { return descriptor; }
 
-    // Lets a writer of its own open the file by name; the lock stays.
-    void closeForWriter()
-    {
-        ::close (descriptor);
-        descriptor = -1;
-    }
-
-    juce::Result reopen()
-    {
-        descriptor = ::open (pathOf (file), O_WRONLY | O_CLOEXEC);
-        return descriptor >= 0 ? juce::Result::ok() : failure ("the written file could not be opened", errno);
-    }
-
     // Closes the descriptor written through (reporting what a file system may report only at
     // close); the lock stays until the file is in place.
     juce::Result close()
@@ -196,30 +209,6 @@ public:
     void markRenamed() { renamed = true; }
 
 private:
-    // Removes the temporary files of `target` that no live writer holds. A file is removed only
-    // after its lock was taken here, and only while its name still leads to the locked file (a
-    // live writer may have renamed it into place since it was listed). Called with namesLock held.
-    static void removeLeftovers (const juce::File& target)
-    {
-        for (const auto& entry : juce::RangedDirectoryIterator (target.getParentDirectory(), false, "*",
-                                                                juce::File::findFiles))
-        {
-            const auto& leftover = entry.getFile();
-            if (! isTemporaryOf (leftover, target) || namesInUse.count (leftover.getFullPathName()) > 0)
-                continue;
-
-            // Never waits: not on a pipe, not on a lock. Only regular files are ours.
-            const int fd = ::open (pathOf (leftover), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-            if (fd < 0)
-                continue;
-
-            struct stat info;
-            if (::fstat (fd, &info) == 0 && S_ISREG (info.st_mode) && lockWithoutWaiting (fd) && pathNames (leftover, fd))
-                ::unlink (pathOf (leftover));
-            ::close (fd);
-        }
-    }
-
     juce::File file;
     int lockDescriptor = -1; // holds the lock from creation to the end
     int descriptor = -1;     // written through
@@ -245,6 +234,73 @@ juce::Result writeAll (const SystemCalls& calls, int fd, const void* data, size_
     }
     return juce::Result::ok();
 }
+
+// The temporary file as a stream for a writer of its own: buffered as the framework's file
+// streams are, and written through `writeAll`. The first refusal is kept, and every write after it
+// fails at once.
+class TemporaryFileStream final : public juce::OutputStream
+{
+public:
+    TemporaryFileStream (const SystemCalls& systemCalls, int descriptor) : calls (systemCalls), fd (descriptor) {}
+
+    void flush() override
+    {
+        if (buffered > 0 && status.wasOk())
+            status = writeAll (calls, fd, buffer.data(), buffered);
+        buffered = 0;
+    }
+
+    juce::int64 getPosition() override { return position; }
+
+    bool setPosition (juce::int64 newPosition) override
+    {
+        flush();
+        if (status.failed())
+            return false;
+        if (::lseek (fd, (off_t) newPosition, SEEK_SET) < 0)
+        {
+            status = failure ("the data could not be written", errno);
+            return false;
+        }
+        position = newPosition;
+        return true;
+    }
+
+    bool write (const void* data, size_t size) override
+    {
+        if (buffered + size > buffer.size())
+            flush();
+        if (status.failed())
+            return false;
+
+        if (size >= buffer.size())
+            status = writeAll (calls, fd, data, size);
+        else
+        {
+            std::memcpy (buffer.data() + buffered, data, size);
+            buffered += size;
+        }
+        position += (juce::int64) size;
+        return status.wasOk();
+    }
+
+    // Writes what is still buffered; the first refusal of the system, if any.
+    juce::Result finish()
+    {
+        flush();
+        return status;
+    }
+
+private:
+    static constexpr size_t bufferBytes = 16384;
+
+    const SystemCalls& calls;
+    const int fd;
+    std::array<char, bufferBytes> buffer {};
+    size_t buffered = 0;
+    juce::int64 position = 0;
+    juce::Result status = juce::Result::ok();
+};
 
 juce::Result renameIntoPlace (const SystemCalls& calls, const juce::File& from, const juce::File& to)
 {
@@ -319,15 +375,31 @@ juce::Result replace (const juce::File& target, const void* data, size_t size)
                          { return writeAll (calls, temporary.fd(), data, size); });
 }
 
-juce::Result replaceWith (const juce::File& target, const std::function<juce::Result (const juce::File&)>& writer)
+juce::Result replaceThrough (const juce::File& target, const std::function<juce::Result (juce::OutputStream&)>& writer)
 {
-    return writeThrough (target, [&writer] (const SystemCalls&, PendingFile& temporary)
+    return writeThrough (target, [&writer] (const SystemCalls& calls, PendingFile& temporary)
     {
-        temporary.closeForWriter();
-        if (const auto written = writer (temporary.getFile()); written.failed())
+        TemporaryFileStream stream (calls, temporary.fd());
+        const auto written = writer (stream);
+        // What the system refused comes first: a writer only learns that its write failed.
+        if (auto stored = stream.finish(); stored.failed())
+            return stored;
+        if (written.failed())
             return juce::Result::fail ("the data could not be written: " + written.getErrorMessage());
-        return temporary.reopen();
+        return juce::Result::ok();
     });
+}
+
+juce::Result remove (const juce::File& target)
+{
+    if (target == juce::File())
+        return juce::Result::fail ("no file was named");
+
+    const std::lock_guard<std::mutex> sl (namesLock);
+    removeLeftovers (target);
+    if (::unlink (pathOf (target)) != 0 && errno != ENOENT)
+        return failure ("the file could not be removed", errno);
+    return juce::Result::ok();
 }
 
 void setSystemCalls (SystemCalls calls)

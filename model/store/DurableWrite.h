@@ -13,7 +13,7 @@
 // ends the write, removes the temporary file and is returned, with what the system said.
 //
 // A temporary file of the same target left by a writer that died is removed by the next write of
-// that target. A writer holds an advisory lock on its temporary file while it lives, so the
+// that target, or with the target when it is removed. A writer holds an advisory lock on its temporary file while it lives, so the
 // temporary files of writers still at work, in this process or another, are left alone, as are
 // those of other targets.
 namespace DurableWrite
@@ -24,10 +24,17 @@ constexpr size_t pieceBytes = 64 * 1024;
 // Replaces the target's content with `size` bytes of `data`. The target's folder must exist.
 juce::Result replace (const juce::File& target, const void* data, size_t size);
 
-// The same, for content that a writer of its own puts into the file it is handed (an existing,
-// empty file next to the target). The writer says whether it succeeded, and if not why (what
-// the system said), and must have closed the file by then.
-juce::Result replaceWith (const juce::File& target, const std::function<juce::Result (const juce::File& temporary)>& writer);
+// The same, for content that a writer streams in: `writer` writes into the stream it is handed
+// (the temporary file, buffered; it can seek) and says whether it succeeded, and if not why. The
+// stream's writes go to the disk as `replace` writes, piece by piece until all is taken or the
+// system refuses; a refusal fails the whole write with what the system said, whatever the
+// writer then says.
+juce::Result replaceThrough (const juce::File& target, const std::function<juce::Result (juce::OutputStream& temporary)>& writer);
+
+// Removes the target and the temporary files that dead writers of it left (as the next write of
+// it would); those of live writers stay. Fails, with what the system said, when the target is
+// there and could not be removed; succeeds when there was none.
+juce::Result remove (const juce::File& target);
 
 // The system calls of the steps that meet the disk. Tests replace them to make a step fail part
 // way; an empty member stands for the system's own call. Each returns what the system call does

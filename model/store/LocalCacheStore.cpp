@@ -238,6 +238,5 @@ bool LocalCacheStore::removeLocalIRData (unsigned char slot)
     if (slot >= irCount)
         return false;
 
-    const juce::File file (getLocalIRDataFullPath (slot));
-    return file.existsAsFile() && file.deleteFile();
+    return LocalFiles::removeFile (juce::File (getLocalIRDataFullPath (slot)));
 }

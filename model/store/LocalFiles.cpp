@@ -1,7 +1,9 @@
 #include "LocalFiles.h"
 #include "DurableWrite.h"
+#include "RegularFileInputStream.h"
 
 #include <cerrno>
+#include <limits>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -60,19 +62,16 @@ juce::Result replaceFileContent (const juce::File& target, const void* data, siz
     return DurableWrite::replace (target, data, size);
 }
 
-bool isRegularFile (const juce::File& file)
+bool removeFile (const juce::File& target)
 {
-    struct stat info;
-    return file != juce::File() && ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
+    const bool there = target.existsAsFile();
+    return DurableWrite::remove (target).wasOk() && there;
 }
 
 bool readExactly (const juce::File& file, void* destination, size_t size)
 {
-    if (! isRegularFile (file) || file.getSize() != (juce::int64) size)
-        return false;
-
-    juce::FileInputStream in (file);
-    if (! in.openedOk())
+    RegularFileInputStream in (file);
+    if (! in.openedOk() || in.getTotalLength() != (juce::int64) size || size > (size_t) std::numeric_limits<int>::max())
         return false;
 
     juce::HeapBlock<char> buffer (size);
@@ -81,5 +80,19 @@ bool readExactly (const juce::File& file, void* destination, size_t size)
 
     std::memcpy (destination, buffer.get(), size);
     return true;
+}
+
+bool readWhole (const juce::File& file, juce::MemoryBlock& destination)
+{
+    RegularFileInputStream in (file);
+    if (! in.openedOk())
+        return false;
+
+    const auto length = in.getTotalLength();
+    if (length < 0 || length > (juce::int64) std::numeric_limits<int>::max())
+        return false;
+
+    destination.setSize ((size_t) length);
+    return in.read (destination.getData(), (int) length) == (int) length;
 }
 } // namespace LocalFiles

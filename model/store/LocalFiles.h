@@ -18,12 +18,17 @@ juce::File getFolder (const juce::String& relativePath);
 // A failure says what went wrong.
 juce::Result replaceFileContent (const juce::File& target, const void* data, size_t size);
 
-// True for a regular file (or a link to one). Readers test this before they open a file: opening
-// a pipe waits for a writer, and a device or a socket may never end.
-bool isRegularFile (const juce::File& file);
+// Removes the target together with the temporary files that writers of it which died left
+// behind (those of live writers stay). True when there was a file and it is gone.
+bool removeFile (const juce::File& target);
 
-// Reads the whole file when it is a regular file holding exactly `size` bytes.
+// Reads the whole file when it is a regular file (or a link to one) holding exactly `size`
+// bytes. Like every reader of ours it never waits to open the file (see RegularFileInputStream).
 bool readExactly (const juce::File& file, void* destination, size_t size);
+
+// Reads the whole of a regular file (or a link to one), any size the memory takes; false for
+// anything else, without waiting.
+bool readWhole (const juce::File& file, juce::MemoryBlock& destination);
 
 // Tests only: while set, every file write fails, the first after storing half of its data, as
 // on a disk that fills up.

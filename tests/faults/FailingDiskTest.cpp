@@ -322,13 +322,12 @@ TEST_F (FailingDiskTest, AWriteLeavesTheTemporaryFileOfAnotherWriteOfTheSameFile
 {
     const auto target = exports.getChildFile ("shared.bin");
     bool outerKept = false;
-    const auto result = DurableWrite::replaceWith (target, [&] (const juce::File& temporary)
+    const auto result = DurableWrite::replaceThrough (target, [&] (juce::OutputStream& temporary)
     {
         // A second write of the same file while the first one is writing.
         const bool inner = DurableWrite::replace (target, "inner", 5).wasOk();
-        outerKept = temporary.existsAsFile();
-        juce::FileOutputStream out (temporary);
-        const bool written = inner && out.openedOk() && out.writeText ("outer", false, false, nullptr);
+        outerKept = temporaryFilesOf (target).isNotEmpty();
+        const bool written = inner && temporary.writeText ("outer", false, false, nullptr);
         return written ? juce::Result::ok() : juce::Result::fail ("not written");
     });
 

@@ -1,8 +1,9 @@
-// An IR import whose temporary folder is full: the user is told that the disk failed, with the
-// system's reason, not that the chosen file is bad.
+// An IR import whose temporary folder is full, or fills up during the conversion: the user is told
+// that the disk failed, with the system's reason, not that the chosen file is bad.
 //
 // The full folder is a real one: a 64 KB tmpfs, filled up, on which writes fail with ENOSPC as on
-// any full disk. It is mounted in a mount namespace of its own (root may make one; another user
+// any full disk. With a few KB left free, a write of a whole converted file is taken only in part
+// (a short write, no error); only the write after it meets ENOSPC. It is mounted in a mount namespace of its own (root may make one; another user
 // through a user namespace), so that nothing of it is seen outside and it goes with the process
 // that made it. That process is this test program itself, started again with
 // DRAVON_FULL_FOLDER naming the mount point and TMPDIR pointing into it.
@@ -15,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -93,21 +95,31 @@ pid_t startWithFullFolder (const juce::File& mountPoint)
     ::_exit (noStart);
 }
 
-// The started program's part: fill the folder, import each source, write down what the user
-// would be told, one line each after a first line that says whether the folder was full.
+// Space left free in the folder: none, or less than a converted source needs (each is about
+// 4.5 KB), so that the disk fills up during the conversion's writes.
+const int bytesLeftFree[] { 0, 4096 };
+
+// The started program's part: fill the folder up to each amount of free space, import each
+// source, write down what the user would be told, one line each after a first line that says
+// whether the folder was filled as asked.
 void importIntoFullFolder (const juce::File& full)
 {
     juce::StringArray lines;
-    const int fd = ::open (full.getChildFile ("filler").getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    char block[4096] {};
-    while (fd >= 0 && ::write (fd, block, sizeof (block)) > 0)
+    const auto filler = full.getChildFile ("filler").getFullPathName();
+    for (const int free : bytesLeftFree)
     {
-    }
-    lines.add (fd >= 0 && errno == ENOSPC ? juce::String ("full") : "not full: " + juce::String (std::strerror (errno)));
-    ::close (fd);
+        const int fd = ::open (filler.toRawUTF8(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        char block[4096] {};
+        while (fd >= 0 && ::write (fd, block, sizeof (block)) > 0)
+        {
+        }
+        const bool filled = fd >= 0 && errno == ENOSPC && ::ftruncate (fd, ::lseek (fd, 0, SEEK_END) - free) == 0;
+        lines.add (filled ? juce::String ("full") : "not full: " + juce::String (std::strerror (errno)));
+        ::close (fd);
 
-    for (auto* name : sourceNames)
-        lines.add (IRImport::readFile (full.getSiblingFile (name)).error);
+        for (auto* name : sourceNames)
+            lines.add (IRImport::readFile (full.getSiblingFile (name)).error);
+    }
 
     full.getSiblingFile ("report.txt").replaceWithText (lines.joinIntoString ("\n"));
 }
@@ -135,11 +147,16 @@ TEST (FullTemporaryFolder, AnIRImportSaysTheDiskIsFullNotThatTheFileIsBad)
 
     juce::StringArray lines;
     lines.addLines (work.getChildFile ("report.txt").loadFileAsString());
-    ASSERT_EQ (lines.size(), 3) << lines.joinIntoString ("\n");
-    ASSERT_EQ (lines[0], "full");
+    const int linesPerFilling = 1 + (int) std::size (sourceNames);
+    ASSERT_EQ (lines.size(), linesPerFilling * (int) std::size (bytesLeftFree)) << lines.joinIntoString ("\n");
 
     const auto told = "The imported IR could not be saved in " + full.getFullPathName()
                       + ": the data could not be written: No space left on device.";
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ (lines[i + 1], told) << sourceNames[i];
+    for (int f = 0; f < (int) std::size (bytesLeftFree); ++f)
+    {
+        const int first = f * linesPerFilling;
+        ASSERT_EQ (lines[first], "full") << bytesLeftFree[f] << " bytes free";
+        for (int i = 0; i < (int) std::size (sourceNames); ++i)
+            EXPECT_EQ (lines[first + 1 + i], told) << sourceNames[i] << ", " << bytesLeftFree[f] << " bytes free";
+    }
 }

@@ -19,6 +19,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -331,6 +333,78 @@ TEST (KillWhileWriting, KilledAtRandomMomentsTheFileIsTheOldOrTheNewNeverAMix)
         ASSERT_TRUE (writer.write (0)) << nameOf (w);
         EXPECT_EQ (temporaryFilesOf (target), "") << nameOf (w);
     }
+}
+
+juce::StringArray temporaryFileNamesOf (const juce::File& target)
+{
+    juce::StringArray names;
+    names.addTokens (temporaryFilesOf (target), " ", {});
+    names.removeEmptyStrings();
+    return names;
+}
+
+// Kills writers of the target until one leaves its temporary file behind (a kill between two
+// writes leaves none); the names of the files left.
+juce::StringArray leftByKilledWriters (const WriterUnderTest& writer, Writer kind)
+{
+    const auto before = temporaryFileNamesOf (writer.target());
+    juce::StringArray left;
+    for (int kill = 0; kill < 50 && left.isEmpty(); ++kill)
+    {
+        int ready = -1;
+        const pid_t child = startWriter (kind, ready);
+        if (child <= 0)
+            break;
+        waitForReady (ready, 20000);
+        ::close (ready);
+        ::kill (child, SIGKILL);
+        ::waitpid (child, nullptr, 0);
+        for (const auto& name : temporaryFileNamesOf (writer.target()))
+            if (! before.contains (name))
+                left.add (name);
+    }
+    return left;
+}
+
+TEST (KillWhileWriting, RemovingACacheFileRemovesTheTemporaryFilesItsDeadWritersLeft)
+{
+    TemporaryConfigHome home;
+    WriterUnderTest writer (Writer::irCache, home.getFolder());
+    auto* store = Singleton<UserData>::GetInstancePtr();
+    const auto target = writer.target();
+    const auto sibling = [&target] (const char* hex) { return target.getSiblingFile (".IR37_temp" + juce::String (hex) + ".bin"); };
+
+    // What is not a dead writer's stays: the temporary file of a writer at work (it holds the
+    // lock), and a pipe of such a name.
+    const auto live = sibling ("a11");
+    ASSERT_TRUE (live.create().wasOk());
+    const int liveLock = ::open (live.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ (::flock (liveLock, LOCK_EX | LOCK_NB), 0);
+    const auto pipe = sibling ("f1f0");
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0644), 0);
+    const auto stays = [&] (const juce::String& when)
+    {
+        EXPECT_TRUE (live.existsAsFile()) << "a live writer's temporary file was removed " << when;
+        EXPECT_TRUE (pipe.exists()) << "a pipe was removed " << when;
+    };
+
+    // The removal of the slot's cache file, and one when the file itself is gone already.
+    for (const bool fileThere : { true, false })
+    {
+        const auto dead = leftByKilledWriters (writer, Writer::irCache);
+        ASSERT_FALSE (dead.isEmpty()) << "no kill left a temporary file";
+        ASSERT_TRUE (target.existsAsFile());
+        if (! fileThere)
+            ASSERT_TRUE (target.deleteFile());
+
+        EXPECT_EQ (store->removeLocalIRData (irSlot), fileThere);
+        EXPECT_FALSE (target.exists());
+        for (const auto& name : dead)
+            EXPECT_FALSE (target.getSiblingFile (name).exists()) << name << " outlived the file it was for";
+        stays (fileThere ? "with the file" : "after the file");
+    }
+
+    ::close (liveLock);
 }
 
 TEST (KillWhileWriting, TwoProcessesWritingOneFileBothSucceed)

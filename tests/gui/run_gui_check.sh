@@ -9,6 +9,10 @@
 #   quit       DRAVON_SIMULATE=R9: once connected, the close button ends the program cleanly (exit 0)
 #   quit_dialog  DRAVON_SIMULATE=R9: with the preset import dialog open, the system's quit request
 #              (SIGINT) ends the program cleanly (exit 0)
+#   quit_sigterm, quit_sighup
+#              DRAVON_SIMULATE=R9, its traffic logged: with the tuner open, SIGTERM / SIGHUP quits as
+#              the close button does: exit 0, one tuner-off frame, the parameter memory saved
+#              (tests/gui/signals_check.sh)
 #   editor     DRAVON_SIMULATE=R9: screenshot of the R9 editor once the first preset is shown
 #   eq         DRAVON_SIMULATE=R9: a double click on the EQ icon and a choice in its menu open the
 #              EQ panel (grey frame over the darkened editor); the first band's scale has plain
@@ -84,6 +88,7 @@ source "$(dirname "$0")/../support/private-xvfb.sh"
 source "$(dirname "$0")/settings_dialogs_check.sh"
 source "$(dirname "$0")/k_pictures_check.sh"
 source "$(dirname "$0")/drum_pictures_check.sh"
+source "$(dirname "$0")/signals_check.sh"
 workdir=$(mktemp -d)
 xvfb_pid=""
 editor_pid=""
@@ -128,6 +133,8 @@ case "$case_name" in
         env_vars+=(DRAVON_SIMULATE=K1 DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
     k5_v1_editor) env_vars+=(DRAVON_SIMULATE=K5_V1) ;;
     k5_tuner_copy_drag) env_vars+=(DRAVON_SIMULATE=K5 DRAVON_SIMULATE_LOG="$workdir/traffic.log") ;;
+    quit_sigterm|quit_sighup)
+        env_vars+=(DRAVON_SIMULATE=R9 DRAVON_SIMULATE_LOG="$workdir/traffic.log" XDG_CONFIG_HOME="$HOME/.config") ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
     r9_panels_zh_*|export_chooser_zh_*|drum_style_menu|settings_dialogs*) env_vars+=(DRAVON_SIMULATE=R9) ;;
@@ -1066,6 +1073,11 @@ case "$case_name" in
         sleep 0.3
         DISPLAY="$display" xdotool mousemove --window "$window" 598 279 click 1
         await_dialog_titled export-chooser-zh_CN "Export the Preset data." 1 || exit 1
+        ;;
+    quit_sigterm|quit_sighup)
+        await_editor "$case_name-editor" || exit 1
+        gui_check_quit_on_signal "$(echo "${case_name#quit_sig}" | tr a-z A-Z)"
+        exit $?
         ;;
     settings_dialogs|settings_dialogs_zh_CN|settings_dialogs_zh_TW)
         # The import dialog's title reads the same in every language.

@@ -1,5 +1,7 @@
 #include "SimEnvironment.h"
 
+#include "model/store/LocalFiles.h"
+
 #include <iostream>
 
 namespace dravon::sim
@@ -20,13 +22,13 @@ juce::File fileFromVariable (const juce::String& path)
 // Reads and parses the script file; problems go to `errors`, the good lines are kept.
 std::vector<ScriptStep> loadScript (const juce::String& path, std::ostream& errors)
 {
-    const auto file = fileFromVariable (path);
-    if (! file.existsAsFile())
+    juce::MemoryBlock text;
+    if (! LocalFiles::readWhole (fileFromVariable (path), text))
     {
         errors << "DRAVON_SIMULATE_SCRIPT: cannot read \"" << path << "\"; the amp plays no script.\n";
         return {};
     }
-    auto parsed = parseScript (file.loadFileAsString().toStdString());
+    auto parsed = parseScript (text.toString().toStdString());
     for (const auto& e : parsed.errors)
         errors << "DRAVON_SIMULATE_SCRIPT: " << e << " (skipped)\n";
     return std::move (parsed.steps);
