@@ -20,6 +20,11 @@
 #   editor_J7  DRAVON_SIMULATE=J7: the same for the J7 editor
 #   editor_J4  DRAVON_SIMULATE=J4: the same for the J4 editor
 #   tuner      DRAVON_SIMULATE=R9: the tuner button opens the tuner panel, which shows the amp's string
+#   shell_pictures, shell_pictures_zh_CN, shell_pictures_zh_TW
+#              DRAVON_SIMULATE=R6 in English and Chinese: the settings panel's OK button, Dry/Wet
+#              knob and round toggle, the tuner's Exit button in its three states, the Bluetooth
+#              panel's microphone thumb, icon and Reset button in their colours and shapes
+#              (tests/gui/pics-shell_pictures_check.sh)
 #   k1_editor, k3_editor, k5_editor, k5_v1_editor
 #              DRAVON_SIMULATE=K1 / K3 / K5 / K5_V1: screenshot of the K editor once the first
 #              preset is shown; the window is 976 x 440 with its title row (the editor's bottom 33 rows, which hold no control, lie below it).
@@ -85,6 +90,7 @@ for tool in Xvfb xdotool import convert; do
 done
 
 source "$(dirname "$0")/../support/private-xvfb.sh"
+source "$(dirname "$0")/pics-shell_pictures_check.sh"
 source "$(dirname "$0")/settings_dialogs_check.sh"
 source "$(dirname "$0")/k_pictures_check.sh"
 source "$(dirname "$0")/drum_pictures_check.sh"
@@ -118,6 +124,7 @@ case "$case_name" in
     simulate|quit|quit_dialog|editor|eq|menu_repaint|scale_title|tuner|presets|bluetooth|drumloop) env_vars+=(DRAVON_SIMULATE=R9) ;;
     editor_J7) env_vars+=(DRAVON_SIMULATE=J7) ;;
     editor_J4) env_vars+=(DRAVON_SIMULATE=J4) ;;
+    shell_pictures*) env_vars+=(DRAVON_SIMULATE=R6) ;;
     j7_chain_and_row)
         # Once connected the amp sets EFX type 16 (on) with its Type at 2, and Mod type 6 switched off.
         printf 'at 200 send B0 02 10\nat 250 send B0 11 02\nat 300 send B0 06 46\n' >"$workdir/script.txt"
@@ -1065,6 +1072,10 @@ case "$case_name" in
             menu_text_clear "drum-${genre##*:}" "$row" edge || failed=1
         done
         exit $failed
+        ;;
+    shell_pictures|shell_pictures_zh_CN|shell_pictures_zh_TW)
+        gui_check_shell_pictures
+        exit $?
         ;;
     export_chooser_zh_CN)
         # The export button, then the first row and the panel's own export button.

@@ -10,6 +10,7 @@
 #include "ui/SharedHeader.h"
 #include "panels/settings/ZavMidiSettingPanel.h"
 #include "support/Artefacts.h"
+#include "support/PictureReading.h"
 #include "support/MessagePump.h"
 #include "SettingsTestSupport.h"
 
@@ -208,5 +209,82 @@ TEST (MidiControllerListHeader, HeadingsReadAsLargeAsTheListsOwnText)
         pumpMessages (5);
     }
     switchLanguage (LanguageEnglish);
+}
+
+// The round toggles of the routing options, Loopback, Cab Sim and Sticky Mode: off, a filled dark
+// grey (#494A4A) disc on transparent; on, the same disc with a light green (#AAFFBC) inner disc
+// about 30 pixels across.
+TEST (SettingToggles, DarkGreyDiscWithALightGreenDotWhenOn)
+{
+    const juce::Colour disc { 0x49, 0x4A, 0x4A }, dot { 0xAA, 0xFF, 0xBC };
+    for (const bool on : { false, true })
+    {
+        const auto toggle = CommonCode::getImageFromMemory (on ? "UI_Setting_Toggle_On_png" : "UI_Setting_Toggle_Off_png");
+        ASSERT_EQ (toggle.getBounds(), juce::Rectangle<int> (44, 44)) << on;
+        EXPECT_LT (toggle.getPixelAt (0, 0).getAlpha(), 16) << on << ": not round";
+
+        // Solid all over the disc; its ring around the dot's place in the disc's grey, the middle in
+        // the dot's green when on.
+        int solid = 0, ring = 0, ringInGrey = 0, middle = 0, middleInColour = 0;
+        for (int y = 0; y < 44; ++y)
+            for (int x = 0; x < 44; ++x)
+            {
+                const auto c = toggle.getPixelAt (x, y);
+                const double r = std::hypot (x + 0.5 - 22.0, y + 0.5 - 22.0);
+                solid += c.getAlpha() == 255 ? 1 : 0;
+                if (r > 16.5 && r < 20.5)
+                {
+                    ++ring;
+                    ringInGrey += c.getAlpha() >= 240 && colourNear (c, disc, 12) ? 1 : 0;
+                }
+                if (r < 13.0)
+                {
+                    ++middle;
+                    middleInColour += c.getAlpha() >= 250 && colourNear (c, on ? dot : disc, 4) ? 1 : 0;
+                }
+            }
+        EXPECT_GT (solid, 1300) << on;
+        EXPECT_EQ (ringInGrey, ring) << on << ": the disc is not one grey";
+        EXPECT_EQ (middleInColour, middle) << on;
+
+        // The dot, across the middle row.
+        const int dotWidth = countPixels (toggle, { 0, 22, 44, 1 }, [&] (juce::Colour c) { return colourNear (c, dot, 24); });
+        if (on)
+            EXPECT_NEAR (dotWidth, 30, 2);
+        else
+            EXPECT_EQ (dotWidth, 0);
+    }
+}
+
+// The Dry/Wet knob's filmstrip: 120 frames of 60 x 60 in rows of 12, each a white pointer mark on
+// transparent, turned 3 degrees further (clockwise from straight down) in each frame.
+TEST (DryWetKnobFilmstrip, WhitePointerMarkTurnedThreeDegreesAFrame)
+{
+    const auto strip = CommonCode::getImageFromMemory ("UI_Knob_Filmstrip_Small_png");
+    ASSERT_EQ (strip.getBounds(), juce::Rectangle<int> (720, 600));
+    for (const int frame : { 0, 10, 35, 60, 85, 110 })
+    {
+        const juce::Rectangle<int> cell ((frame % 12) * 60, (frame / 12) * 60, 60, 60);
+        const auto notWhite = [] (juce::Colour c) { return c.getAlpha() >= 64 && juce::jmin (c.getRed(), c.getGreen(), c.getBlue()) < 0xE0; };
+        EXPECT_EQ (countPixels (strip, cell, notWhite), 0) << "frame " << frame << ": more than a white mark";
+        EXPECT_GT (countPixels (strip, cell, [] (juce::Colour c) { return c.getAlpha() < 16; }), 60 * 60 * 3 / 4)
+            << "frame " << frame << ": not on transparent";
+
+        // Where the mark points: the centre of its ink, seen from the frame's centre.
+        double sx = 0, sy = 0, n = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x)
+                if (const auto a = strip.getPixelAt (cell.getX() + x, cell.getY() + y).getAlpha(); a >= 128)
+                {
+                    sx += x + 0.5 - 30.0;
+                    sy += y + 0.5 - 30.0;
+                    ++n;
+                }
+        ASSERT_GT (n, 20) << "frame " << frame << ": no mark";
+        const double turned = juce::radiansToDegrees (std::atan2 (-sx, sy)); // 0 straight down, clockwise on screen
+        const double expected = 3.0 * frame;
+        const double off = std::remainder (turned - expected, 360.0);
+        EXPECT_LT (std::abs (off), 6.0) << "frame " << frame << " points at " << turned << " degrees";
+    }
 }
 } // namespace dravon::test

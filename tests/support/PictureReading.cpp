@@ -243,4 +243,21 @@ bool shadeIs (juce::Colour colour, const juce::String& word)
     if (word == "pale")       return colour.getAlpha() >= 128 && v >= 0.85f && colour.getSaturation() < 0.3f;
     return false;
 }
+
+bool colourNear (juce::Colour a, juce::Colour b, int tolerance)
+{
+    return std::abs (a.getRed() - b.getRed()) <= tolerance && std::abs (a.getGreen() - b.getGreen()) <= tolerance
+           && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
+}
+
+int countPixels (const juce::Image& picture, juce::Rectangle<int> area, const std::function<bool (juce::Colour)>& counted)
+{
+    area = within (picture, area);
+    int n = 0;
+    const juce::Image::BitmapData data (picture, juce::Image::BitmapData::readOnly);
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            n += counted (data.getPixelColour (x, y)) ? 1 : 0;
+    return n;
+}
 } // namespace dravon::test

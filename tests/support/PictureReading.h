@@ -21,6 +21,12 @@ bool colourIs (juce::Colour colour, const juce::String& word);
 // Light ink: an opaque pixel (alpha 128 or more) at least `threshold` bright.
 bool isLightInk (juce::Colour pixel, float threshold = 0.5f);
 
+// Whether two colours' red, green and blue each differ by at most `tolerance` (alpha aside).
+bool colourNear (juce::Colour a, juce::Colour b, int tolerance = 10);
+
+// The pixels within `area` (the whole picture when empty) for which `counted` holds.
+int countPixels (const juce::Image& picture, juce::Rectangle<int> area, const std::function<bool (juce::Colour)>& counted);
+
 // The bounds of the light ink within `area`; empty when there is none.
 juce::Rectangle<int> inkBounds (const juce::Image& picture, juce::Rectangle<int> area, float threshold = 0.5f);
 

@@ -3,7 +3,7 @@ the tick strip and the toggles (speaker, wave, power). The reset and save button
 shell's (make_art.py)."""
 import math
 
-from art_common import CLEAR, WHITE, centred_text, supersampled
+from art_common import CLEAR, WHITE, centred_text, fitted_font, supersampled
 from editor_art import glyph_bluetooth, glyph_speaker
 
 BEIGE = (231, 229, 204, 255)
@@ -14,9 +14,10 @@ OUTLINE = (30, 30, 30, 255)
 
 
 def bluetooth_icon(w, h, _state):
+    """A white disc with the Bluetooth rune cut out of it: the panel shows through the rune."""
     def paint(d, f):
         d.ellipse((2 * f, 2 * f, (w - 2) * f, (h - 2) * f), fill=WHITE)
-        glyph_bluetooth(d, (w * f * 0.18, h * f * 0.18, w * f * 0.64), (40, 40, 40, 255), None)
+        glyph_bluetooth(d, (w * f * 0.18, h * f * 0.18, w * f * 0.64), CLEAR, None)
     return supersampled(w, h, paint)
 
 
@@ -40,17 +41,25 @@ def group_button(w, h, _state):
     def paint(d, f):
         d.rounded_rectangle((0, 0, w * f - 1, h * f - 1), radius=14 * f, fill=(0, 0, 0, 255))
         centred_text(d, (12 * f, 10 * f, 90 * f, (h - 10) * f), "EQ", BEIGE)
-        d.polygon([((w - 40) * f, 34 * f), ((w - 20) * f, 34 * f), ((w - 30) * f, 48 * f)], fill=BEIGE)
     return supersampled(w, h, paint)
 
 
+def right_aligned_text(d, box, text, fill, size):
+    x0, y0, x1, y1 = box
+    font = fitted_font(d, text, x1 - x0, y1 - y0, bold=False, start=size)
+    l, t, r, b = d.textbbox((0, 0), text, font=font)
+    d.text((x1 - r, y0 + (y1 - y0 - (b - t)) / 2 - t), text, font=font, fill=fill)
+
+
 def scale(marks):
+    """White numbers, right-aligned, at the top, middle and bottom; two short pale ticks between
+    each two of them."""
     def draw(w, h, _state):
         def paint(d, f):
             # Shown at about half size, so the lettering is drawn large.
             rows = (16, h / 2, h - 16)
             for text, y in zip(marks, rows):
-                centred_text(d, (0, (y - 15) * f, (w - 2) * f, (y + 15) * f), text, WHITE, bold=False, start=int(30 * f))
+                right_aligned_text(d, (0, (y - 15) * f, (w - 2) * f, (y + 15) * f), text, WHITE, int(30 * f))
             for y0, y1 in ((rows[0], rows[1]), (rows[1], rows[2])):
                 for k in (1, 2):
                     y = y0 + (y1 - y0) * k / 3
@@ -71,19 +80,44 @@ def plate(d, f, w, h, lit):
                         fill=LIT_PLATE if lit else DARK_PLATE, outline=OUTLINE if lit else None, width=3 * f)
 
 
+def speaker_cone(d, box, colour):
+    """A loudspeaker without sound waves."""
+    x0, y0, s = box
+    d.rectangle((x0 + s * 0.12, y0 + s * 0.38, x0 + s * 0.30, y0 + s * 0.62), fill=colour)
+    d.polygon([(x0 + s * 0.30, y0 + s * 0.38), (x0 + s * 0.52, y0 + s * 0.18), (x0 + s * 0.52, y0 + s * 0.82),
+               (x0 + s * 0.30, y0 + s * 0.62)], fill=colour)
+
+
 def speaker_toggle(lit):
+    """Off: a pale loudspeaker with a cross beside it on the dark plate; on: a white sounding
+    loudspeaker on the outlined grey plate."""
     def draw(w, h, _state):
         def paint(d, f):
             plate(d, f, w, h, lit)
-            ink = WHITE if lit else PALE
-            glyph_speaker(d, ((w / 2 - 34) * f, (h / 2 - 26) * f, 52 * f), ink, None)
-            if not lit:
-                cx, cy = (w / 2 + 30) * f, (h / 2) * f
-                r = 10 * f
-                d.line((cx - r, cy - r, cx + r, cy + r), fill=ink, width=4 * f)
-                d.line((cx - r, cy + r, cx + r, cy - r), fill=ink, width=4 * f)
+            box = ((w / 2 - 34) * f, (h / 2 - 26) * f, 52 * f)
+            if lit:
+                glyph_speaker(d, box, WHITE, None)
+                return
+            speaker_cone(d, box, PALE)
+            cx, cy = (w / 2 + 22) * f, (h / 2) * f
+            r = 10 * f
+            d.line((cx - r, cy - r, cx + r, cy + r), fill=PALE, width=4 * f)
+            d.line((cx - r, cy + r, cx + r, cy - r), fill=PALE, width=4 * f)
         return supersampled(w, h, paint)
     return draw
+
+
+def turning_arrow(d, f, cx, cy, start, sweep, ink):
+    """An arc of radius 12 round (cx, cy) from `start` degrees turning `sweep` degrees clockwise,
+    with an arrowhead at its end."""
+    r = 12
+    d.arc(((cx - r) * f, (cy - r) * f, (cx + r) * f, (cy + r) * f), start, start + sweep, fill=ink, width=3 * f)
+    end = math.radians(start + sweep)
+    ex, ey = cx + r * math.cos(end), cy + r * math.sin(end)
+    tx, ty = -math.sin(end), math.cos(end)    # the way the arc turns
+    nx, ny = math.cos(end), math.sin(end)     # outward
+    head = [(ex + tx * 7, ey + ty * 7), (ex - tx * 2 + nx * 6, ey - ty * 2 + ny * 6), (ex - tx * 2 - nx * 6, ey - ty * 2 - ny * 6)]
+    d.polygon([(x * f, y * f) for x, y in head], fill=ink)
 
 
 def wave_toggle(lit):
@@ -97,7 +131,7 @@ def wave_toggle(lit):
             points = [((40 + t) * f, (cy - 16 * math.sin(2 * math.pi * t / (w - 80))) * f) for t in range(0, w - 79)]
             d.line(points, fill=ink, width=4 * f, joint="curve")
             for x, start in ((24, 120), (w - 24, -60)):
-                d.arc(((x - 12) * f, (cy - 12) * f, (x + 12) * f, (cy + 12) * f), start, start + 240, fill=ink, width=3 * f)
+                turning_arrow(d, f, x, cy, start, 220, ink)
         return supersampled(w, h, paint)
     return draw
 

@@ -31,7 +31,7 @@ NUMBERS_SOURCE = pathlib.Path(__file__).resolve().parent / "resource_numbers.tsv
 NUMBERS_EMBEDDED = OUT / "resource_numbers.txt"
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from art_common import (CLEAR, GRAPHITE, GREEN_OUTLINE, LANGUAGES, MINT, MINT_LIGHT, PANEL_EDGE,  # noqa: E402
-                        SLATE, STATES, TEXT_GREY, WHITE, canvas, centred_text, supersampled,
+                        PALE_BEIGE, SLATE, STATES, TEXT_GREY, WHITE, canvas, centred_text, supersampled,
                         translations)
 import drumloop_art  # noqa: E402
 import editor_art  # noqa: E402
@@ -129,6 +129,28 @@ def preset_slot(number, lit, chosen):
     return draw
 
 
+def dialog_button(text_key):
+    """The panels' dialog buttons (OK, Cancel, Exit, ...): a rounded pill outlined in green with
+    its word in the same green; light green under the mouse; pressed, filled with the green and
+    the word in white. Latin words in capitals."""
+    looks = {"N": (SLATE, GREEN_OUTLINE, GREEN_OUTLINE), "O": (SLATE, MINT_LIGHT, MINT_LIGHT),
+             "D": (GREEN_OUTLINE, GREEN_OUTLINE, WHITE)}
+
+    def draw(w, h, state, text):
+        fill, edge, ink = looks[state]
+
+        def paint(d, f):
+            d.rounded_rectangle((2 * f, 2 * f, (w - 2) * f, (h - 2) * f), radius=(h // 2 - 1) * f, fill=fill,
+                                outline=edge, width=3 * f)
+        image = supersampled(w, h, paint)
+        word = text.upper() if text.isascii() else text
+        centred_text(ImageDraw.Draw(image), (int(h * 0.4), int(h * 0.18), w - int(h * 0.4), h - int(h * 0.18)), word, ink,
+                     offset=(0, 2 if state == "D" else 0))
+        return image
+    draw.text_key = text_key
+    return draw
+
+
 def pill_button(text_key, upper=True, outline=GREEN_OUTLINE, radius_ratio=0.5):
     """A rounded button with a word; _N outlined, _O lit, _D pressed (filled, word nudged down)."""
     def draw(w, h, state, text):
@@ -150,15 +172,21 @@ def pill_button(text_key, upper=True, outline=GREEN_OUTLINE, radius_ratio=0.5):
 
 
 def box_button(text_key):
-    """Grey rounded box with a white word (equaliser panels' reset and save buttons)."""
+    """The Bluetooth and speaker panels' reset and save buttons: a word in white on a grey (117)
+    box, 80 % opaque, with a dark outline; darker grey (88) under the mouse; pressed, the word in
+    pale beige on an opaque dark (36) box without outline."""
+    looks = {"n": ((117, 117, 117, 204), True, WHITE),
+             "o": ((88, 88, 88, 204), True, WHITE),
+             "d": ((36, 36, 36, 255), False, PALE_BEIGE)}
+
     def draw(w, h, state, text):
-        fill = {"n": (117, 117, 117, 204), "o": (140, 140, 140, 230), "d": (80, 80, 80, 255)}[state]
+        fill, outlined, ink = looks[state]
 
         def paint(d, f):
             d.rounded_rectangle((2 * f, 2 * f, (w - 2) * f, (h - 2) * f), radius=14 * f, fill=fill,
-                                outline=PANEL_EDGE, width=3 * f)
+                                outline=PANEL_EDGE if outlined else None, width=3 * f)
         image = supersampled(w, h, paint)
-        centred_text(ImageDraw.Draw(image), (16, 14, w - 16, h - 14), text, WHITE, offset=(0, 2 if state == "d" else 0))
+        centred_text(ImageDraw.Draw(image), (16, 14, w - 16, h - 14), text, ink, offset=(0, 2 if state == "d" else 0))
         return image
     draw.text_key = text_key
     return draw
@@ -254,7 +282,7 @@ SHELL = [
     (f"Preset_{n}_{state}", (124, 54), preset_slot(n, state.startswith("Open"), state.endswith("Choose")), "plain")
     for n in range(1, 8) for state in ("Close", "Close_Choose", "Open", "Open_Choose")
 ] + [
-    (f"UI_Button_{word}", (268, 72), pill_button(key), "language_states")
+    (f"UI_Button_{word}", (268, 72), dialog_button(key), "language_states")
     for word, key in (("Cancel", "Cancel"), ("Exit", "Exit"), ("Import", "Import"), ("List", "List"),
                       ("OK", "OK"), ("Refresh", "Refresh"))
 ] + [

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws the pictures of the custom controls into resources/images/controls/.
 
-Knob filmstrips (12 x 10 frames, frame f turned 3 * f degrees clockwise from straight down),
+Knob filmstrips (12 x 10 frames, frame f turned 3 * f degrees clockwise from straight down; the
+small one, of the settings panels, only a white pointer mark),
 fader thumbs and the horizontal fader track. Same dark panel palette as make_art.py.
 
     tools/art/make_controls_art.py
@@ -60,12 +61,12 @@ def knob_frame(size, frame):
     return supersampled(size, size, paint, factor=3)
 
 
-def knob_filmstrip(frame_size):
+def knob_filmstrip(frame_size, drawing=knob_frame):
     def draw(w, h, _state):
         strip = Image.new("RGBA", (w, h), CLEAR)
         for frame in range(FRAMES):
             x, y = (frame % COLUMNS) * frame_size, (frame // COLUMNS) * frame_size
-            strip.paste(knob_frame(frame_size, frame), (x, y))
+            strip.paste(drawing(frame_size, frame), (x, y))
         return strip
     return draw
 
@@ -114,21 +115,34 @@ def round_thumb(w, h, state):
 
 
 def mic_thumb(w, h, state):
-    """Tall narrow thumb of the microphone level fader."""
-    edge = {"N": (0xD8, 0xD8, 0xD8, 255), "O": MINT_LIGHT, "D": MINT}[state]
+    """Thumb of the microphone level fader: an upright pill, white; pale yellow under the mouse,
+    beige while pressed."""
+    fill = {"N": WHITE, "O": (255, 253, 202, 255), "D": (216, 215, 188, 255)}[state]
 
     def paint(d, f):
-        d.rounded_rectangle((6 * f, 4 * f, (w - 6) * f, (h - 4) * f), radius=10 * f, fill=GRAPHITE,
-                            outline=edge, width=3 * f)
-        d.line((w / 2 * f, 16 * f, w / 2 * f, (h - 16) * f), fill=MINT_LIGHT, width=4 * f)
+        d.rounded_rectangle((8 * f, 4 * f, (w - 8) * f, (h - 4) * f), radius=(w / 2 - 8) * f, fill=fill)
     return supersampled(w, h, paint)
+
+
+def pointer_frame(size, frame):
+    """One frame of the settings panels' Dry/Wet knob: a white pointer mark on transparent,
+    turned 3 * frame degrees clockwise from straight down."""
+    angle = math.radians(3 * frame)
+
+    def paint(d, f):
+        s = size * f
+        c = s / 2
+        inner, outer = s * 0.04, s * 0.46
+        dx, dy = math.sin(-angle), math.cos(-angle)
+        d.line((c + dx * inner, c + dy * inner, c + dx * outer, c + dy * outer), fill=WHITE, width=int(s * 0.11))
+    return supersampled(size, size, paint, factor=3)
 
 
 # (name, (width, height), drawing, kind): kind "plain" is one picture, "states" one per _N/_O/_D.
 CONTROLS = [
     ("UI_Knob_Filmstrip_Large", (2100, 1750), knob_filmstrip(175), "plain"),
     ("UI_Knob_Filmstrip_Medium", (1272, 1060), knob_filmstrip(106), "plain"),
-    ("UI_Knob_Filmstrip_Small", (720, 600), knob_filmstrip(60), "plain"),
+    ("UI_Knob_Filmstrip_Small", (720, 600), knob_filmstrip(60, pointer_frame), "plain"),
     ("UI_Fader_Patch_Thumb", (50, 102), patch_thumb, "states"),
     ("UI_Fader_EQ_Thumb", (90, 112), eq_thumb, "plain"),
     ("UI_Fader_Horizontal_Track", (560, 36), ir_track, "plain"),

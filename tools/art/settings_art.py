@@ -1,5 +1,6 @@
 """Pictures of the system settings panels: the off and on pictures of their round image
-toggles (routing mode, loopback, Cab Sim, Sticky Mode), drawn at twice the size they are shown;
+toggles (routing mode, loopback, Cab Sim, Sticky Mode), drawn at twice the size they are shown
+(a filled dark grey disc, with a light green dot when on: the preset panels' Select All toggle);
 the routing diagram beside the routing options and the column header of the R6/R9 MIDI
 controller list. The panels show both of the last at about half their size, so their words are
 drawn large enough to read there.
@@ -11,22 +12,7 @@ import math
 from PIL import Image, ImageChops, ImageDraw
 
 from art_common import WHITE, centred_text, supersampled
-
-DISC = (0x49, 0x4A, 0x4A, 255)
-DISC_EDGE = (0x5E, 0x60, 0x60, 255)
-LIT = (0xAA, 0xFF, 0xBC, 255)
-
-
-def setting_toggle(on):
-    def draw(w, h, _state):
-        def paint(d, f):
-            d.ellipse((1 * f, 1 * f, (w - 1) * f, (h - 1) * f), fill=DISC, outline=DISC_EDGE, width=2 * f)
-            if on:
-                inset = (w - 30) // 2
-                d.ellipse((inset * f, inset * f, (w - inset) * f, (h - inset) * f), fill=LIT)
-        return supersampled(w, h, paint)
-    return draw
-
+from presets_art import toggle as setting_toggle  # the same dark grey disc, a light green dot when on
 
 # ---------------------------------------------------------------- MIDI controller list header
 

@@ -168,12 +168,17 @@ def box(w, h, _state):
 
 
 def tuner_icon(w, h, _state):
+    """A clip-on tuner in white line art: the display with its needle on top, and under it, on a
+    short neck, the clip seen from the side, its two jaws held by a round spring at the left."""
     def paint(d, f):
-        d.rounded_rectangle((6 * f, 4 * f, 48 * f, 34 * f), radius=5 * f, outline=WHITE, width=3 * f)
-        d.line((27 * f, 30 * f, 20 * f, 14 * f), fill=WHITE, width=3 * f)
-        d.line((20 * f, 34 * f, 20 * f, 54 * f), fill=WHITE, width=3 * f)
-        d.line((34 * f, 34 * f, 34 * f, 54 * f), fill=WHITE, width=3 * f)
-        d.line((16 * f, 54 * f, 38 * f, 54 * f), fill=WHITE, width=3 * f)
+        line = 3 * f
+        d.rounded_rectangle((5 * f, 3 * f, 49 * f, 27 * f), radius=5 * f, outline=WHITE, width=line)
+        d.line((27 * f, 23 * f, 33 * f, 10 * f), fill=WHITE, width=line)
+        d.line((27 * f, 27 * f, 27 * f, 35 * f), fill=WHITE, width=line)
+        # the jaws, closing towards their tips at the right, and the spring joining them
+        d.line((16 * f, 36 * f, 47 * f, 41 * f), fill=WHITE, width=line)
+        d.line((16 * f, 54 * f, 47 * f, 49 * f), fill=WHITE, width=line)
+        d.arc((7 * f, 36 * f, 25 * f, 54 * f), 90, 270, fill=WHITE, width=line)
     return supersampled(w, h, paint)
 
 
