@@ -59,6 +59,11 @@
 #              DRAVON_SIMULATE=R9 in English and Chinese: the settings panel's routing diagram, the
 #              MIDI controller list's headings, the import dialog's sizes and dates, the warning
 #              box of a refused file (tests/gui/settings_dialogs_check.sh)
+#   j7_pictures, j7_pictures_zh_CN, j7_pictures_zh_TW, j4_pictures, j4_pictures_zh_CN, j4_pictures_zh_TW
+#              DRAVON_SIMULATE=J7 / J4, the amp switching Mod off, in English and Chinese: the chain
+#              icons and type banners in their modules' colours, the bypassed icon grey and crossed,
+#              the background's captions, dB scale and IR box captions whole; the J4's knob
+#              backdrop two dots (tests/gui/pics-j_pictures_check.sh)
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
 
@@ -73,6 +78,7 @@ done
 
 source "$(dirname "$0")/../support/private-xvfb.sh"
 source "$(dirname "$0")/settings_dialogs_check.sh"
+source "$(dirname "$0")/pics-j_pictures_check.sh"
 workdir=$(mktemp -d)
 xvfb_pid=""
 editor_pid=""
@@ -112,6 +118,11 @@ case "$case_name" in
         model=K1; [ "$case_name" = k5_editor ] && model=K5
         env_vars+=(DRAVON_SIMULATE=$model DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
     k3_editor) env_vars+=(DRAVON_SIMULATE=K3) ;;
+    j7_pictures*|j4_pictures*)
+        # Once connected the amp switches Mod (type 6) off.
+        printf 'at 300 send B0 06 46\n' >"$workdir/script.txt"
+        model=J7; [ "${case_name%%_*}" = j4 ] && model=J4
+        env_vars+=(DRAVON_SIMULATE=$model DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
     k5_v1_editor) env_vars+=(DRAVON_SIMULATE=K5_V1) ;;
     k5_tuner_copy_drag) env_vars+=(DRAVON_SIMULATE=K5 DRAVON_SIMULATE_LOG="$workdir/traffic.log") ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
@@ -930,6 +941,10 @@ case "$case_name" in
             *) title="Import the Preset data." ;;
         esac
         gui_check_settings_dialogs "$title"
+        exit $?
+        ;;
+    j7_pictures|j7_pictures_zh_CN|j7_pictures_zh_TW|j4_pictures|j4_pictures_zh_CN|j4_pictures_zh_TW)
+        gui_check_j_pictures
         exit $?
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;

@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <vector>
+
 // Reading a picture as a user does: which colour it shows, where its light ink lies and which
 // word that ink spells. For tests that hold a picture to the words that describe it.
 namespace dravon::test
@@ -12,8 +14,8 @@ namespace dravon::test
 juce::Colour dominantColour (const juce::Image& picture, juce::Rectangle<int> area = {});
 
 // Whether `colour` is what `word` names: "white", "grey", "red", "orange", "yellow",
-// "yellow-green", "green", "cyan", "light cyan", "blue", "purple", "violet" or "light pink".
-// An unknown word names no colour.
+// "yellow-green", "green", "teal", "cyan", "light cyan", "blue", "light blue", "purple",
+// "violet" or "light pink". An unknown word names no colour.
 bool colourIs (juce::Colour colour, const juce::String& word);
 
 // Light ink: an opaque pixel (alpha 128 or more) at least `threshold` bright.
@@ -28,4 +30,13 @@ juce::Rectangle<int> inkBounds (const juce::Image& picture, juce::Rectangle<int>
 // third.
 double wordMatch (const juce::Image& picture, juce::Rectangle<int> area, const juce::String& word,
                   float threshold = 0.5f);
+
+// The rows that a straight line of the colour `word` names crosses from edge to edge: at least
+// `percent` of the row's pixels are of that colour.
+std::vector<int> rowsCrossedBy (const juce::Image& picture, const juce::String& word, int percent = 98);
+
+// The light ink within `area` as separate marks: the bounds of each group of touching ink pixels
+// (eight neighbours), at most `limit` of them, in the order they are met row by row.
+std::vector<juce::Rectangle<int>> inkMarks (const juce::Image& picture, juce::Rectangle<int> area,
+                                            float threshold = 0.5f, size_t limit = 64);
 } // namespace dravon::test
