@@ -11,27 +11,37 @@
 #   - J4: the row knobs' backdrops show two light dots at the ends of the travel, nothing between.
 # Screenshots: <case>, <case>-delay.
 
-# Colour of the strongly coloured pixels of a crop: "<share> <median hue> <mean saturation>
-# <mean value>" (hue in degrees; share of the crop's pixels that are coloured: saturation and
-# value 0.4 or more).
-j_pictures_hue() { # j_pictures_hue <picture> <crop>
-    convert "$1" -crop "$2" +repage -depth 8 txt:- | awk '
+# Colour of the strongly coloured pixels (saturation and value 0.4 or more) of crops of one row:
+# one line "<share> <median hue> <mean saturation> <mean value>" per crop of <width> pixels at
+# each of the lefts given, all <height> high at <top> (hue in degrees; share of the crop's pixels
+# that are coloured).
+j_pictures_hues() { # j_pictures_hues <picture> <width> <height> <top> <left>...
+    local picture=$1 w=$2 h=$3 top=$4
+    shift 4
+    local lefts="$*" first=$1 last=${!#}
+    convert "$picture" -crop "$((last + w - first))x$h+$first+$top" +repage -depth 8 txt:- | awk -v lefts="$lefts" -v w="$w" -v first="$first" '
+        BEGIN { m = split(lefts, at, " ") }
         NR > 1 {
-            if (!match($0, /\(([0-9.]+),([0-9.]+),([0-9.]+)/)) next
-            split(substr($0, RSTART + 1, RLENGTH - 1), c, ",")
-            r = c[1] / 255; g = c[2] / 255; b = c[3] / 255; ++n
+            if (!match($0, /^[0-9]+,[0-9]+: \(([0-9.]+),([0-9.]+),([0-9.]+)/)) next
+            split($0, xy, /[,:]/); x = xy[1] + first
+            split(substr($0, index($0, "(") + 1), c, /[,)]/)
+            for (i = 1; i <= m; ++i) if (x >= at[i] && x < at[i] + w) break
+            if (i > m) next
+            r = c[1] / 255; g = c[2] / 255; b = c[3] / 255; ++n[i]
             hi = r; if (g > hi) hi = g; if (b > hi) hi = b
             lo = r; if (g < lo) lo = g; if (b < lo) lo = b
             if (hi < 0.4 || (hi - lo) / hi < 0.4) next
             d = hi - lo
-            if (hi == r) h = 60 * ((g - b) / d); else if (hi == g) h = 60 * ((b - r) / d + 2); else h = 60 * ((r - g) / d + 4)
-            if (h < 0) h += 360
-            hues[++k] = h; s += d / hi; v += hi
+            if (hi == r) hue = 60 * ((g - b) / d); else if (hi == g) hue = 60 * ((b - r) / d + 2); else hue = 60 * ((r - g) / d + 4)
+            if (hue < 0) hue += 360
+            ++count[i, int(hue)]; ++k[i]; s[i] += d / hi; v[i] += hi
         }
         END {
-            if (k == 0) { print 0, -1, 0, 0; exit }
-            for (i = 1; i <= k; ++i) for (j = i + 1; j <= k; ++j) if (hues[j] < hues[i]) { t = hues[i]; hues[i] = hues[j]; hues[j] = t }
-            printf "%.3f %.0f %.2f %.2f\n", k / n, hues[int((k + 1) / 2)], s / k, v / k
+            for (i = 1; i <= m; ++i) {
+                if (k[i] == 0) { print 0, -1, 0, 0; continue }
+                for (hue = 0; hue < 360 && seen < (k[i] + 1) / 2; ++hue) seen += count[i, hue]
+                printf "%.3f %d %.2f %.2f\n", k[i] / n[i], hue - 1, s[i] / k[i], v[i] / k[i]; seen = 0
+            }
         }'
 }
 
@@ -57,12 +67,13 @@ j_pictures_whole() { # j_pictures_whole <picture> <crop> <what>
         || { echo "$3: cut by the edge of its place"; return 1; }
 }
 
-# Whether a crop's colour is the one a word names, as the pictures' descriptions use them.
-j_pictures_colour_is() { # j_pictures_colour_is <picture> <crop> <colour word> <what>
+# Whether a colour measured by j_pictures_hues is the one a word names, as the pictures'
+# descriptions use them.
+j_pictures_colour_is() { # j_pictures_colour_is "<share> <hue> <saturation> <value>" <colour word> <what>
     local share hue sat val
-    read -r share hue sat val < <(j_pictures_hue "$1" "$2")
-    echo "$4: coloured share $share, hue $hue, saturation $sat, value $val"
-    awk -v s="$share" -v h="$hue" -v sat="$sat" -v v="$val" -v word="$3" 'BEGIN {
+    read -r share hue sat val <<<"$1"
+    echo "$3: coloured share $share, hue $hue, saturation $sat, value $val"
+    awk -v s="$share" -v h="$hue" -v sat="$sat" -v v="$val" -v word="$2" 'BEGIN {
         if (s < 0.03) exit 1
         if (word == "red") exit !(h >= 345 || h < 15)
         if (word == "orange") exit !(h >= 15 && h < 42)
@@ -72,7 +83,7 @@ j_pictures_colour_is() { # j_pictures_colour_is <picture> <crop> <colour word> <
         if (word == "blue") exit !(h >= 200 && h < 250 && sat >= 0.65)
         if (word == "light blue") exit !(h >= 195 && h < 235 && sat < 0.65)
         if (word == "purple") exit !(h >= 250 && h < 300)
-        exit 1 }' || { echo "$4: not $3"; return 1; }
+        exit 1 }' || { echo "$3: not $2"; return 1; }
 }
 
 gui_check_j_pictures() {
@@ -84,27 +95,31 @@ gui_check_j_pictures() {
         awk -v s="$(j_icon_line_share "$name" mod)" 'BEGIN { exit !(s > 0.9) }' && break
         sleep 0.25
     done
-    local picture="$artefacts/$name.png"
+    # Read from the pixel cache, which each measurement opens far quicker than the PNG.
+    local picture="$workdir/$name.mpc"
+    convert "$artefacts/$name.png" "$picture"
 
-    # The chain icons, 52 x 70 at y 162 in the strip's fixed order (Mod at 430 is off).
-    local icon
-    for icon in gate:98:green efx:181:orange amp:264:red ir:347:light\ blue dly:513:teal rvb:599:purple; do
-        IFS=: read -r module x colour <<<"$icon"
-        j_pictures_colour_is "$picture" "52x70+$x+162" "$colour" "$module icon" || failed=1
+    # The chain icons, 52 x 70 at y 162 in the strip's fixed order (Mod at 430 is off), and above
+    # the line through the Mod icon no colour.
+    local hues=() icon
+    mapfile -t hues < <(j_pictures_hues "$picture" 52 70 162 98 181 264 347 513 599)
+    for icon in 0:gate:green 1:efx:orange 2:amp:red 3:ir:light\ blue 4:dly:teal 5:rvb:purple; do
+        IFS=: read -r i module colour <<<"$icon"
+        j_pictures_colour_is "${hues[$i]}" "$colour" "$module icon" || failed=1
     done
     local line coloured
     line=$(j_icon_line_share "$name" mod)
-    coloured=$(j_pictures_hue "$picture" 52x20+430+162 | cut -d' ' -f1)
+    coloured=$(j_pictures_hues "$picture" 52 20 162 430 | cut -d' ' -f1)
     echo "mod icon: line share $line, coloured share above the line $coloured"
     awk -v l="$line" -v c="$coloured" 'BEGIN { exit !(l > 0.9 && c < 0.01) }' \
         || { echo "the bypassed Mod icon is not grey and crossed by the line"; failed=1; }
 
     # The type banner's own part, left of the type name: AMP, then the delay's after a click.
-    j_pictures_colour_is "$picture" 88x28+33+252 red "AMP banner" || failed=1
+    j_pictures_colour_is "$(j_pictures_hues "$picture" 88 28 252 33)" red "AMP banner" || failed=1
     DISPLAY="$display" xdotool mousemove --window "$window" 539 197 click 1
-    sleep 0.6
+    sleep 0.4
     shot "$name-delay"
-    j_pictures_colour_is "$artefacts/$name-delay.png" 88x28+33+252 teal "delay banner" || failed=1
+    j_pictures_colour_is "$(j_pictures_hues "$artefacts/$name-delay.png" 88 28 252 33)" teal "delay banner" || failed=1
 
     # The background's words, each whole in its place (window coordinates).
     local place
