@@ -22,39 +22,15 @@ using namespace dravon::test;
 
 namespace
 {
-struct JModuleLook
-{
-    int module;
-    const char* word;
-    const char* colour;
-};
-
 // Each module's word and colour on the J screens.
-constexpr JModuleLook jModuleLooks[] {
+constexpr ModuleLook jModuleLooks[] {
     { NoiseGate, "GATE", "green" }, { EFX, "EFX", "orange" },   { AMP, "AMP", "red" },
     { Mod, "MOD", "blue" },         { Delay, "DLY", "teal" },   { Reverb, "RVB", "purple" },
     { IR, "IR", "light blue" },
 };
 
-// The word among the modules' words that the ink of `area` spells best, and how well.
-std::pair<juce::String, double> bestJWord (const juce::Image& picture, juce::Rectangle<int> area)
-{
-    std::pair<juce::String, double> best { {}, 0.0 };
-    for (const char* word : { "GATE", "EFX", "AMP", "MOD", "DLY", "RVB", "IR", "COMP" })
-        if (const auto match = wordMatch (picture, area, word); match > best.second)
-            best = { word, match };
-    return best;
-}
-
-// Where row `row` of a picture lands on the editor, the picture shown centred (fitted) in `bounds`.
-float shownAtY (const juce::Image& picture, juce::Rectangle<int> bounds, float row)
-{
-    const auto fit = juce::RectanglePlacement (juce::RectanglePlacement::centred)
-                         .getTransformToFit (picture.getBounds().toFloat(), bounds.toFloat());
-    float x = 0.0f, y = row;
-    fit.transformPoint (x, y);
-    return y;
-}
+// The modules' words, as a banner or an icon may spell them.
+const juce::StringArray jWords { "GATE", "EFX", "AMP", "MOD", "DLY", "RVB", "IR", "COMP" };
 
 // The picture turned a quarter clockwise: a word written upwards then reads left to right.
 juce::Image turnedClockwise (const juce::Image& picture)
@@ -115,7 +91,7 @@ TEST_P (JEditorPictures, ChainIconsShowTheirModuleInItsColourAndGreyCrossedWhenB
     ASSERT_TRUE (strip.isValid());
     const auto stripRows = rowsCrossedBy (strip.getClippedImage (strip.getBounds().reduced (strip.getWidth() / 8, 0)), "cyan");
     ASSERT_FALSE (stripRows.empty()) << "the strip has no cyan line across it";
-    const float stripLineY = shownAtY (strip, editor->chainStripImage->getBounds(),
+    const float stripLineY = rowShownAt (strip, editor->chainStripImage->getBounds(),
                                        (float) (stripRows.front() + stripRows.back() + 1) / 2.0f);
 
     showAllModules (false);
@@ -131,7 +107,7 @@ TEST_P (JEditorPictures, ChainIconsShowTheirModuleInItsColourAndGreyCrossedWhenB
         const auto colour = dominantColour (icon);
         EXPECT_TRUE (colourIs (colour, look.colour)) << colour.toDisplayString (false) << " is not " << look.colour;
         EXPECT_TRUE (colourIs (dominantColour (icon, wordArea), look.colour)) << "the word's colour";
-        const auto [word, match] = bestJWord (icon, wordArea);
+        const auto [word, match] = bestWord (icon, wordArea, jWords);
         EXPECT_EQ (word, look.word) << "read as " << word << " (" << match << ")";
         EXPECT_GT (match, 0.4);
         EXPECT_TRUE (rowsCrossedBy (icon, "cyan").empty()) << "an active icon is not crossed";
@@ -145,7 +121,7 @@ TEST_P (JEditorPictures, ChainIconsShowTheirModuleInItsColourAndGreyCrossedWhenB
         const auto rows = rowsCrossedBy (icon, "cyan");
         ASSERT_FALSE (rows.empty()) << "no cyan line straight through the bypassed icon";
         EXPECT_EQ (rows.back() - rows.front() + 1, (int) rows.size()) << "one line, not several";
-        EXPECT_NEAR (shownAtY (icon, iconOf (look.module)->getBounds(), (float) (rows.front() + rows.back() + 1) / 2.0f),
+        EXPECT_NEAR (rowShownAt (icon, iconOf (look.module)->getBounds(), (float) (rows.front() + rows.back() + 1) / 2.0f),
                      stripLineY, 1.5f) << "not where the strip's own line runs";
 
         // Grey everywhere off the line, with the same word.
@@ -157,7 +133,7 @@ TEST_P (JEditorPictures, ChainIconsShowTheirModuleInItsColourAndGreyCrossedWhenB
         EXPECT_EQ (coloured, 0) << "coloured pixels beside the line";
         const juce::Rectangle<int> wordArea (0, icon.getHeight() * 3 / 4, icon.getWidth(), icon.getHeight() / 4);
         EXPECT_TRUE (colourIs (dominantColour (icon, wordArea), "grey")) << dominantColour (icon, wordArea).toDisplayString (false);
-        const auto [word, match] = bestJWord (icon, wordArea);
+        const auto [word, match] = bestWord (icon, wordArea, jWords);
         EXPECT_EQ (word, look.word) << "read as " << word << " (" << match << ")";
         EXPECT_FALSE (icon == active[look.module]);
     }
@@ -165,13 +141,7 @@ TEST_P (JEditorPictures, ChainIconsShowTheirModuleInItsColourAndGreyCrossedWhenB
 
 TEST_P (JEditorPictures, TypeBannersShowTheModulesWordInItsColourOnABlackBar)
 {
-    struct BannerLook
-    {
-        int module;
-        const char* word;
-        const char* colour;
-    };
-    const BannerLook banners[] { { Comp, "COMP", "yellow" }, { EFX, "EFX", "orange" }, { AMP, "AMP", "red" },
+    const ModuleLook banners[] { { Comp, "COMP", "yellow" }, { EFX, "EFX", "orange" }, { AMP, "AMP", "red" },
                                  { NoiseGate, "GATE", "green" }, { Mod, "MOD", "blue" }, { Delay, "DLY", "teal" },
                                  { Reverb, "RVB", "purple" } };
 
@@ -204,7 +174,7 @@ TEST_P (JEditorPictures, TypeBannersShowTheModulesWordInItsColourOnABlackBar)
         int x = inkBounds (banner, own.reduced (4)).getX(), gap = 0;
         for (; x < nameFrom && gap < 8; ++x)
             gap = inkBounds (banner, { x, 4, 1, h - 8 }).isEmpty() ? gap + 1 : 0;
-        const auto [word, match] = bestJWord (banner, { x, 0, nameFrom - x, h });
+        const auto [word, match] = bestWord (banner, { x, 0, nameFrom - x, h }, jWords);
         EXPECT_EQ (word, look.word) << "read as " << word << " (" << match << ")";
         EXPECT_GT (match, 0.45);
 

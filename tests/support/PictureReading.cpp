@@ -146,6 +146,25 @@ double wordMatch (const juce::Image& picture, juce::Rectangle<int> area, const j
     return either > 0 ? (double) both / either : 0.0;
 }
 
+std::pair<juce::String, double> bestWord (const juce::Image& picture, juce::Rectangle<int> area,
+                                          const juce::StringArray& words, float threshold)
+{
+    std::pair<juce::String, double> best { {}, 0.0 };
+    for (const auto& word : words)
+        if (const auto match = wordMatch (picture, area, word, threshold); match > best.second)
+            best = { word, match };
+    return best;
+}
+
+float rowShownAt (const juce::Image& picture, juce::Rectangle<int> bounds, float row)
+{
+    const auto fit = juce::RectanglePlacement (juce::RectanglePlacement::centred)
+                         .getTransformToFit (picture.getBounds().toFloat(), bounds.toFloat());
+    float x = 0.0f, y = row;
+    fit.transformPoint (x, y);
+    return y;
+}
+
 std::vector<int> rowsCrossedBy (const juce::Image& picture, const juce::String& word, int percent)
 {
     std::vector<int> rows;
