@@ -2,9 +2,6 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-#include <utility>
-#include <vector>
-
 // Reading a picture as a user does: which colour it shows, where its light ink lies and which
 // word that ink spells. For tests that hold a picture to the words that describe it.
 namespace dravon::test
@@ -16,6 +13,23 @@ struct ModuleLook
     const char* word;
     const char* colour; // a colour word of colourIs
 };
+
+// Of `words`, the one the light ink within `area` spells best (wordMatch), and how well; an empty
+// word and 0 when none matches at all.
+std::pair<juce::String, double> bestWord (const juce::Image& picture, juce::Rectangle<int> area,
+                                          const juce::StringArray& words, float threshold = 0.5f);
+
+// Where row `row` of a picture lands on a component that shows it centred (fitted) in `bounds`.
+float rowShownAt (const juce::Image& picture, juce::Rectangle<int> bounds, float row);
+
+// The rows that a straight line of the colour `word` names crosses from edge to edge: at least
+// `percent` of the row's pixels are of that colour.
+std::vector<int> rowsCrossedBy (const juce::Image& picture, const juce::String& word, int percent = 98);
+
+// The light ink within `area` as separate marks: the bounds of each group of touching ink pixels
+// (eight neighbours), at most `limit` of them, in the order they are met row by row.
+std::vector<juce::Rectangle<int>> inkMarks (const juce::Image& picture, juce::Rectangle<int> area,
+                                            float threshold = 0.5f, size_t limit = 64);
 
 // The colour most of the picture's visible ink has, within `area` (the whole picture when
 // empty): among the opaque pixels (alpha 128 or more) that are not dark (brightness 0.35 or more),
@@ -39,21 +53,4 @@ juce::Rectangle<int> inkBounds (const juce::Image& picture, juce::Rectangle<int>
 // third.
 double wordMatch (const juce::Image& picture, juce::Rectangle<int> area, const juce::String& word,
                   float threshold = 0.5f);
-
-// Of `words`, the one the light ink within `area` spells best (wordMatch), and how well; an empty
-// word and 0 when none matches at all.
-std::pair<juce::String, double> bestWord (const juce::Image& picture, juce::Rectangle<int> area,
-                                          const juce::StringArray& words, float threshold = 0.5f);
-
-// Where row `row` of a picture lands on a component that shows it centred (fitted) in `bounds`.
-float rowShownAt (const juce::Image& picture, juce::Rectangle<int> bounds, float row);
-
-// The rows that a straight line of the colour `word` names crosses from edge to edge: at least
-// `percent` of the row's pixels are of that colour.
-std::vector<int> rowsCrossedBy (const juce::Image& picture, const juce::String& word, int percent = 98);
-
-// The light ink within `area` as separate marks: the bounds of each group of touching ink pixels
-// (eight neighbours), at most `limit` of them, in the order they are met row by row.
-std::vector<juce::Rectangle<int>> inkMarks (const juce::Image& picture, juce::Rectangle<int> area,
-                                            float threshold = 0.5f, size_t limit = 64);
 } // namespace dravon::test
