@@ -38,6 +38,11 @@
 #              AMP icons coloured; with EFX selected three knobs (Type, Wow, Sense) stand on their
 #              backdrops at 215, 371, 527 and the Type knob's tip is a word; with Mod selected the
 #              lone Speed knob stands on its backdrop at 390
+#   j7_pictures, j7_pictures_zh_CN, j7_pictures_zh_TW, j4_pictures, j4_pictures_zh_CN, j4_pictures_zh_TW
+#              DRAVON_SIMULATE=J7 / J4, the amp switching Mod off, in English and Chinese: the chain
+#              icons and type banners in their modules' colours, the bypassed icon grey and crossed,
+#              the background's captions, dB scale and IR box captions whole; the J4's knob
+#              backdrop two dots (tests/gui/pics-j_pictures_check.sh)
 #   k5_tuner_copy_drag  DRAVON_SIMULATE=K5 (the newer K5, second framing), its traffic logged: the
 #              tuner button opens the tuner, which shows the amp's string and is switched on and,
 #              when closed, off; the copy-scene menu copies scene 1 to scene 3, which lights; AMP
@@ -59,11 +64,6 @@
 #              DRAVON_SIMULATE=R9 in English and Chinese: the settings panel's routing diagram, the
 #              MIDI controller list's headings, the import dialog's sizes and dates, the warning
 #              box of a refused file (tests/gui/settings_dialogs_check.sh)
-#   j7_pictures, j7_pictures_zh_CN, j7_pictures_zh_TW, j4_pictures, j4_pictures_zh_CN, j4_pictures_zh_TW
-#              DRAVON_SIMULATE=J7 / J4, the amp switching Mod off, in English and Chinese: the chain
-#              icons and type banners in their modules' colours, the bypassed icon grey and crossed,
-#              the background's captions, dB scale and IR box captions whole; the J4's knob
-#              backdrop two dots (tests/gui/pics-j_pictures_check.sh)
 # Screenshots go to the artefact dir. Exit 0 on success, 77 when the tools are missing (skipped).
 set -uo pipefail
 
@@ -77,8 +77,8 @@ for tool in Xvfb xdotool import convert; do
 done
 
 source "$(dirname "$0")/../support/private-xvfb.sh"
-source "$(dirname "$0")/settings_dialogs_check.sh"
 source "$(dirname "$0")/pics-j_pictures_check.sh"
+source "$(dirname "$0")/settings_dialogs_check.sh"
 workdir=$(mktemp -d)
 xvfb_pid=""
 editor_pid=""
@@ -112,17 +112,17 @@ case "$case_name" in
         # Once connected the amp sets EFX type 16 (on) with its Type at 2, and Mod type 6 switched off.
         printf 'at 200 send B0 02 10\nat 250 send B0 11 02\nat 300 send B0 06 46\n' >"$workdir/script.txt"
         env_vars+=(DRAVON_SIMULATE=J7 DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
+    j7_pictures*|j4_pictures*)
+        # Once connected the amp switches Mod (type 6) off.
+        printf 'at 300 send B0 06 46\n' >"$workdir/script.txt"
+        model=J7; [ "${case_name%%_*}" = j4 ] && model=J4
+        env_vars+=(DRAVON_SIMULATE=$model DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
     k1_editor|k1_editor_zh_*|k5_editor)
         # Once connected the amp sets Mod type 8 ("S.C.F.", whose "Mode" is a three-way lever), on.
         printf 'at 200 send B0 06 08\n' >"$workdir/script.txt"
         model=K1; [ "$case_name" = k5_editor ] && model=K5
         env_vars+=(DRAVON_SIMULATE=$model DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
     k3_editor) env_vars+=(DRAVON_SIMULATE=K3) ;;
-    j7_pictures*|j4_pictures*)
-        # Once connected the amp switches Mod (type 6) off.
-        printf 'at 300 send B0 06 46\n' >"$workdir/script.txt"
-        model=J7; [ "${case_name%%_*}" = j4 ] && model=J4
-        env_vars+=(DRAVON_SIMULATE=$model DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
     k5_v1_editor) env_vars+=(DRAVON_SIMULATE=K5_V1) ;;
     k5_tuner_copy_drag) env_vars+=(DRAVON_SIMULATE=K5 DRAVON_SIMULATE_LOG="$workdir/traffic.log") ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
@@ -934,6 +934,10 @@ case "$case_name" in
         DISPLAY="$display" xdotool mousemove --window "$window" 598 279 click 1
         await_dialog_titled export-chooser-zh_CN "导出预设数据。" 1 || exit 1
         ;;
+    j7_pictures|j7_pictures_zh_CN|j7_pictures_zh_TW|j4_pictures|j4_pictures_zh_CN|j4_pictures_zh_TW)
+        gui_check_j_pictures
+        exit $?
+        ;;
     settings_dialogs|settings_dialogs_zh_CN|settings_dialogs_zh_TW)
         case "$case_name" in
             *_zh_CN) title="导入预设数据。" ;;
@@ -941,10 +945,6 @@ case "$case_name" in
             *) title="Import the Preset data." ;;
         esac
         gui_check_settings_dialogs "$title"
-        exit $?
-        ;;
-    j7_pictures|j7_pictures_zh_CN|j7_pictures_zh_TW|j4_pictures|j4_pictures_zh_CN|j4_pictures_zh_TW)
-        gui_check_j_pictures
         exit $?
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;
