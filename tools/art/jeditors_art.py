@@ -56,7 +56,7 @@ MODULES = {
     "EQ": ((0xF2, 0xF2, 0xF2), "EQ", glyph_sliders),
     "Gate": ((0x34, 0xC4, 0x4E), "GATE", glyph_gate),
     "Mod": ((0x2E, 0x6C, 0xF0), "MOD", glyph_waves),
-    "Delay": ((0x12, 0xA8, 0x96), "DLY", glyph_coil),
+    "Delay": ((0x18, 0xBC, 0xA6), "DLY", glyph_coil),
     "Reverb": ((0xA4, 0x50, 0xE6), "RVB", glyph_squares),
     "IR": ((0x78, 0xBE, 0xFF), "IR", glyph_cone),
 }
@@ -78,7 +78,7 @@ def chain_icon(module, active):
             x, y, size = (v * f for v in GLYPH_BOX)
             pad = 8 * f
             d.rounded_rectangle((x - pad, y - pad, x + size + pad, y + size + pad), radius=16 * f,
-                                fill=scaled(colour, 0.22) if active else (0x2C, 0x30, 0x33, 255),
+                                fill=scaled(colour, 0.3) if active else (0x1C, 0x1F, 0x21, 255),
                                 outline=ink, width=3 * f)
             glyph(d, (x + 6 * f, y + 6 * f, size - 12 * f), ink, int(5 * f))
         image = supersampled(w, h, paint)
