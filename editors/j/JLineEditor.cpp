@@ -41,5 +41,6 @@ SignalChainEditorProfile JLineEditor::makeProfile (const JEditorModel& model)
     p.hasBluetooth = model.hasBluetooth;
     p.hasEQTypeMenu = false;
     p.irKnobScales = model.irKnobScales;
+    p.rowKnobBackdrop = model.rowKnobBackdrop;
     return p;
 }

@@ -10,6 +10,7 @@ struct JEditorModel
     juce::String presetFilePattern;
     bool hasBluetooth = true;                         // Bluetooth panel and button
     bool irKnobScales = true;                         // the IR knobs stand on the knob scale picture
+    int rowKnobBackdrop = 0;                          // the picture behind each knob of the row
     SignalChainEditorAccess::StoreGetter store;
     SignalChainEditorAccess::ProtocolGetter protocol;
 };

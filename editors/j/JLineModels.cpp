@@ -1,3 +1,4 @@
+#include "editors/EditorPictures.h"
 #include "editors/j/JEditorTraits.h"
 #include "editors/j/MainComponentJ4.h"
 #include "editors/j/MainComponentJ7.h"
@@ -24,11 +25,11 @@ ZavProtocolEngine* jProtocolOf()
 }
 } // namespace
 
-// The J4 has no Bluetooth panel (the tuner button takes the Bluetooth button's place) and its IR
-// knobs stand on plain ground.
-//                                         device id   title                          preset files       Bluetooth  IR knob scales  store                protocol
-JEditorModel MainComponentJ7::model() { return { DeviceIdJ7, JEditorTraits::j7TitlePicture, "*.dravonj7patch", true,  true,  jStoreOf<UserDataJ7>, jProtocolOf<ZavMidiTransmissionJ7> }; }
-JEditorModel MainComponentJ4::model() { return { DeviceIdJ4, JEditorTraits::j4TitlePicture, "*.j4patch",       false, false, jStoreOf<UserDataJ4>, jProtocolOf<ZavMidiTransmissionJ4> }; }
+// The J4 has no Bluetooth panel (the tuner button takes the Bluetooth button's place), its IR
+// knobs stand on plain ground and its row knobs on a backdrop of their own.
+//                                         device id   title                          preset files       Bluetooth  IR knob scales  row knob backdrop                      store                protocol
+JEditorModel MainComponentJ7::model() { return { DeviceIdJ7, JEditorTraits::j7TitlePicture, "*.dravonj7patch", true,  true,  EditorPictures::knobShadow,             jStoreOf<UserDataJ7>, jProtocolOf<ZavMidiTransmissionJ7> }; }
+JEditorModel MainComponentJ4::model() { return { DeviceIdJ4, JEditorTraits::j4TitlePicture, "*.j4patch",       false, false, JEditorTraits::j4KnobBackdropPicture, jStoreOf<UserDataJ4>, jProtocolOf<ZavMidiTransmissionJ4> }; }
 
 MainComponentJ7::MainComponentJ7() : JLineEditor (model()) {}
 MainComponentJ4::MainComponentJ4() : JLineEditor (model()) {}

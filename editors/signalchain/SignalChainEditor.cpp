@@ -104,7 +104,7 @@ void SignalChainEditor::createChildren()
     irLevelKnob = adopt (std::make_unique<ZavKnob>());
 
     for (auto& shadow : knobShadowImages)
-        shadow = adopt (makePicture (shared::knobShadow, Placement::stretchToFit));
+        shadow = adopt (makePicture (profile.rowKnobBackdrop, Placement::stretchToFit));
 
     for (auto& knob : paramKnobs)
         knob = adopt (std::make_unique<ZavKnob>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/CabinetIRAreaTraits.h"
+#include "editors/EditorPictures.h"
 #include "editors/ChainStripTraits.h"
 #include "editors/ParameterRowTraits.h"
 #include "editors/PresetButtonBank.h"
@@ -40,4 +41,5 @@ struct SignalChainEditorProfile
     bool hasBluetooth = true;      // without it the tuner button takes the Bluetooth button's place
     bool hasEQTypeMenu = true;     // a double click on the EQ icon opens the EQ type menu
     bool irKnobScales = true;      // the IR knobs stand on the knob scale picture
+    int rowKnobBackdrop = EditorPictures::knobShadow; // the picture behind each knob of the row
 };

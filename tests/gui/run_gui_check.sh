@@ -47,6 +47,11 @@
 #              AMP icons coloured; with EFX selected three knobs (Type, Wow, Sense) stand on their
 #              backdrops at 215, 371, 527 and the Type knob's tip is a word; with Mod selected the
 #              lone Speed knob stands on its backdrop at 390
+#   j7_pictures, j7_pictures_zh_CN, j7_pictures_zh_TW, j4_pictures, j4_pictures_zh_CN, j4_pictures_zh_TW
+#              DRAVON_SIMULATE=J7 / J4, the amp switching Mod off, in English and Chinese: the chain
+#              icons and type banners in their modules' colours, the bypassed icon grey and crossed,
+#              the background's captions, dB scale and IR box captions whole; the J4's knob
+#              backdrop two dots (tests/gui/pics-j_pictures_check.sh)
 #   k5_tuner_copy_drag  DRAVON_SIMULATE=K5 (the newer K5, second framing), its traffic logged: the
 #              tuner button opens the tuner, which shows the amp's string and is switched on and,
 #              when closed, off; the copy-scene menu copies scene 1 to scene 3, which lights; AMP
@@ -91,6 +96,7 @@ done
 
 source "$(dirname "$0")/../support/private-xvfb.sh"
 source "$(dirname "$0")/pics-shell_pictures_check.sh"
+source "$(dirname "$0")/pics-j_pictures_check.sh"
 source "$(dirname "$0")/settings_dialogs_check.sh"
 source "$(dirname "$0")/k_pictures_check.sh"
 source "$(dirname "$0")/drum_pictures_check.sh"
@@ -129,6 +135,11 @@ case "$case_name" in
         # Once connected the amp sets EFX type 16 (on) with its Type at 2, and Mod type 6 switched off.
         printf 'at 200 send B0 02 10\nat 250 send B0 11 02\nat 300 send B0 06 46\n' >"$workdir/script.txt"
         env_vars+=(DRAVON_SIMULATE=J7 DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
+    j7_pictures*|j4_pictures*)
+        # Once connected the amp switches Mod (type 6) off.
+        printf 'at 300 send B0 06 46\n' >"$workdir/script.txt"
+        model=J7; [ "${case_name%%_*}" = j4 ] && model=J4
+        env_vars+=(DRAVON_SIMULATE=$model DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
     k1_editor|k1_editor_zh_*|k5_editor)
         # Once connected the amp sets Mod type 8 ("S.C.F.", whose "Mode" is a three-way lever), on.
         printf 'at 200 send B0 06 08\n' >"$workdir/script.txt"
@@ -1088,6 +1099,10 @@ case "$case_name" in
     quit_sigterm|quit_sighup)
         await_editor "$case_name-editor" || exit 1
         gui_check_quit_on_signal "$(echo "${case_name#quit_sig}" | tr a-z A-Z)"
+        exit $?
+        ;;
+    j7_pictures|j7_pictures_zh_CN|j7_pictures_zh_TW|j4_pictures|j4_pictures_zh_CN|j4_pictures_zh_TW)
+        gui_check_j_pictures
         exit $?
         ;;
     settings_dialogs|settings_dialogs_zh_CN|settings_dialogs_zh_TW)

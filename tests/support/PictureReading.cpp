@@ -135,12 +135,93 @@ bool colourIs (juce::Colour colour, const juce::String& word)
     if (word == "yellow")       return strong && hueIn (hue, 42.0f, 66.0f);
     if (word == "yellow-green") return strong && hueIn (hue, 66.0f, 95.0f);
     if (word == "green")        return strong && hueIn (hue, 95.0f, 160.0f);
+    if (word == "teal")         return s >= 0.5f && v >= 0.4f && v < 0.8f && hueIn (hue, 160.0f, 190.0f);
     if (word == "cyan")         return s >= 0.3f && v >= 0.5f && hueIn (hue, 170.0f, 200.0f);
     if (word == "light cyan")   return light && hueIn (hue, 170.0f, 200.0f);
     if (word == "blue")         return strong && hueIn (hue, 200.0f, 250.0f);
+    if (word == "light blue")   return s >= 0.2f && s < 0.65f && v >= 0.85f && hueIn (hue, 195.0f, 235.0f);
     if (word == "purple" || word == "violet") return strong && hueIn (hue, 250.0f, 300.0f);
     if (word == "light pink")   return light && hueIn (hue, 320.0f, 15.0f);
     return false;
+}
+
+std::pair<juce::String, double> bestWord (const juce::Image& picture, juce::Rectangle<int> area,
+                                          const juce::StringArray& words, float threshold)
+{
+    std::pair<juce::String, double> best { {}, 0.0 };
+    for (const auto& word : words)
+        if (const auto match = wordMatch (picture, area, word, threshold); match > best.second)
+            best = { word, match };
+    return best;
+}
+
+float rowShownAt (const juce::Image& picture, juce::Rectangle<int> bounds, float row)
+{
+    const auto fit = juce::RectanglePlacement (juce::RectanglePlacement::centred)
+                         .getTransformToFit (picture.getBounds().toFloat(), bounds.toFloat());
+    float x = 0.0f, y = row;
+    fit.transformPoint (x, y);
+    return y;
+}
+
+std::vector<int> rowsCrossedBy (const juce::Image& picture, const juce::String& word, int percent)
+{
+    std::vector<int> rows;
+    const juce::Image::BitmapData data (picture, juce::Image::BitmapData::readOnly);
+    for (int y = 0; y < picture.getHeight(); ++y)
+    {
+        int lined = 0;
+        for (int x = 0; x < picture.getWidth(); ++x)
+            lined += colourIs (data.getPixelColour (x, y), word) ? 1 : 0;
+        if (picture.getWidth() > 0 && lined * 100 >= picture.getWidth() * percent)
+            rows.push_back (y);
+    }
+    return rows;
+}
+
+std::vector<juce::Rectangle<int>> inkMarks (const juce::Image& picture, juce::Rectangle<int> area, float threshold,
+                                            size_t limit)
+{
+    area = within (picture, area);
+    std::vector<std::vector<bool>> mask ((size_t) area.getHeight(), std::vector<bool> ((size_t) area.getWidth()));
+    {
+        const juce::Image::BitmapData data (picture, juce::Image::BitmapData::readOnly);
+        for (int y = 0; y < area.getHeight(); ++y)
+            for (int x = 0; x < area.getWidth(); ++x)
+                mask[(size_t) y][(size_t) x] = isLightInk (data.getPixelColour (area.getX() + x, area.getY() + y), threshold);
+    }
+    std::vector<juce::Rectangle<int>> marks;
+    std::vector<juce::Point<int>> pending;
+    for (int y0 = 0; y0 < area.getHeight() && marks.size() < limit; ++y0)
+        for (int x0 = 0; x0 < area.getWidth() && marks.size() < limit; ++x0)
+        {
+            if (! mask[(size_t) y0][(size_t) x0])
+                continue;
+            mask[(size_t) y0][(size_t) x0] = false;
+            pending.assign (1, { x0, y0 });
+            int left = x0, right = x0, top = y0, bottom = y0;
+            while (! pending.empty())
+            {
+                const auto p = pending.back();
+                pending.pop_back();
+                left = std::min (left, p.x);
+                right = std::max (right, p.x);
+                top = std::min (top, p.y);
+                bottom = std::max (bottom, p.y);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                    {
+                        const int x = p.x + dx, y = p.y + dy;
+                        if (x >= 0 && y >= 0 && x < area.getWidth() && y < area.getHeight() && mask[(size_t) y][(size_t) x])
+                        {
+                            mask[(size_t) y][(size_t) x] = false;
+                            pending.push_back ({ x, y });
+                        }
+                    }
+            }
+            marks.push_back (juce::Rectangle<int>::leftTopRightBottom (left, top, right + 1, bottom + 1) + area.getPosition());
+        }
+    return marks;
 }
 
 bool isLightInk (juce::Colour pixel, float threshold)

@@ -1,8 +1,12 @@
-"""Pictures of the R6/R9 signal-chain editor screen: background, chain icons, type banners,
-titles, icon buttons, knob shadow and the switch pictures that stand in for a knob.
+"""Pictures of the signal-chain editor screen (R6, R9, J7, J4): background, titles, icon buttons,
+knob shadow and the switch pictures that stand in for a knob. The chain icons and type banners
+are drawn as the J4 describes them, in jeditors_art.
 
 The background is drawn in editor coordinates (976 x 794) and scaled to its 1880 x 1568 pixels,
-so its plates sit behind the controls that the editor's layout places there.
+so its plates sit behind the controls that the editor's layout places there: the frames with
+their captions, the patch level's dB scale beside the fader's travel, the plot's axis titles and
+the boxes of the three IR knobs captioned Level, Low Cut and High Cut. Its words are the same in
+every language.
 """
 import math
 
@@ -19,20 +23,6 @@ PLATE_EDGE = (0x55, 0x60, 0x66, 255)
 GLYPH_GREY = (0xD8, 0xD8, 0xD8, 255)
 RING_GREY = (0x6A, 0x74, 0x79, 255)
 PRESSED = (0x2A, 0x8A, 0x5A, 255)
-
-# Module colours, one per chain module (the preset slots use the same family of hues).
-MODULES = {
-    "Comp": ((0x3C, 0xC8, 0x5A), "COMP", "COMP"),
-    "EFX": ((0xF0, 0x8C, 0x28), "EFX", "EFX"),
-    "Amp": ((0xE0, 0x3C, 0x32), "AMP", "AMP"),
-    "EQ": ((0x32, 0x78, 0xE6), "EQ", "EQ"),
-    "Gate": ((0x8C, 0x96, 0xA0), "GATE", "NOISE GATE"),
-    "Mod": ((0xA0, 0x50, 0xDC), "MOD", "MOD"),
-    "Delay": ((0x28, 0xC8, 0xDC), "DLY", "DELAY"),
-    "Reverb": ((0x50, 0x64, 0xF0), "RVB", "REVERB"),
-    "IR": ((0xE6, 0xC8, 0x28), "IR", "IR"),
-}
-
 
 def rgba(rgb, alpha=255):
     return tuple(rgb[:3]) + (alpha,)
@@ -161,32 +151,6 @@ def glyph_globe(d, box, colour, _hole):
         d.line((_pt(box, 0.5 - half, v), _pt(box, 0.5 + half, v)), fill=colour, width=w)
 
 
-def _response_curve(d, box, colour, falling):
-    """A filter response: flat for most of the box, bending at the cut end."""
-    x0, y0, s = box
-    pts = []
-    for i in range(41):
-        u = i / 40
-        v = 0.30 + 0.50 * math.exp(-((1 - u) if falling else u) * 7.0)
-        pts.append((x0 + s * (0.08 + 0.84 * u), y0 + s * v))
-    d.line(pts, fill=colour, width=max(1, int(s * 0.08)), joint="curve")
-
-
-def glyph_low_cut(d, box, colour, _hole):
-    """A high-pass response: rising on the left, flat to the right."""
-    _response_curve(d, box, colour, falling=False)
-
-
-def glyph_high_cut(d, box, colour, _hole):
-    """A low-pass response: flat on the left, falling to the right."""
-    _response_curve(d, box, colour, falling=True)
-
-
-def glyph_level(d, box, colour, _hole):
-    """A rising wedge, the usual sign of a level."""
-    d.polygon([_pt(box, 0.08, 0.80), _pt(box, 0.92, 0.80), _pt(box, 0.92, 0.20)], fill=colour)
-
-
 # ---------------------------------------------------------------- buttons and toggles
 
 def _round_key(w, h, fill, ring, ink, glyph, nudge=0.0):
@@ -313,60 +277,12 @@ def three_way_lever(index, above, left, right, below):
     return draw
 
 
-# ---------------------------------------------------------------- chain icons, banners, titles
+# ---------------------------------------------------------------- the chain strip's line, titles
 
 # The chain strip's signal line (picture "line"); it also crosses a switched-off chain icon, at
 # the height where the strip's own line passes behind the icons.
 BYPASS_LINE = (0x8C, 0xE4, 0xF0, 255)
 BYPASS_LINE_TOP, BYPASS_LINE_BOTTOM = 53, 58
-
-
-def chain_icon(module, on):
-    """A small pedal: body in the module's colour while on; while off grey, crossed from edge to
-    edge by a straight horizontal signal line (the signal passes it by). Lamp, name, footswitch."""
-    colour, short, _long = MODULES[module]
-
-    def draw(w, h, _state):
-        body = scaled(colour, 0.78) if on else (0x4A, 0x50, 0x55, 255)
-        edge = (0xEE, 0xEE, 0xEE, 255) if on else (0x6E, 0x76, 0x7A, 255)
-
-        def paint(d, f):
-            d.rounded_rectangle((3 * f, 3 * f, (w - 3) * f, (h - 3) * f), radius=14 * f, fill=body, outline=edge, width=3 * f)
-            d.rounded_rectangle((10 * f, 36 * f, (w - 10) * f, 78 * f), radius=6 * f,
-                                fill=(0x1A, 0x1F, 0x22, 200 if on else 150))
-            _led(d, w * f / 2, 20 * f, 7 * f, on)
-            cx, cy, r = w * f / 2, 106 * f, 18 * f
-            d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(0xB4, 0xBA, 0xBE, 255) if on else (0x7A, 0x80, 0x84, 255),
-                      outline=PANEL_EDGE, width=2 * f)
-            d.ellipse((cx - r * 0.6, cy - r * 0.6, cx + r * 0.6, cy + r * 0.6), fill=(0x8C, 0x94, 0x98, 255) if on
-                      else (0x60, 0x66, 0x6A, 255))
-        image = supersampled(w, h, paint)
-        centred_text(ImageDraw.Draw(image), (14, 40, w - 14, 74), short, WHITE if on else (0x9A, 0xA0, 0xA4, 255),
-                     start=30)
-        if not on:
-            ImageDraw.Draw(image).rectangle((0, BYPASS_LINE_TOP, w - 1, BYPASS_LINE_BOTTOM), fill=BYPASS_LINE)
-        return image
-    return draw
-
-
-def type_banner(module):
-    """Banner behind the type name: the module's name on a coloured field at the left, a dark
-    field at the right where the editor writes the type name."""
-    colour, _short, long_name = MODULES[module]
-
-    def draw(w, h, _state):
-        split = int(w * 0.42)
-
-        def paint(d, f):
-            d.rounded_rectangle((1 * f, 1 * f, (w - 1) * f, (h - 1) * f), radius=10 * f, fill=DARK_WELL,
-                                outline=PLATE_EDGE, width=2 * f)
-            d.rounded_rectangle((1 * f, 1 * f, split * f, (h - 1) * f), radius=10 * f, fill=scaled(colour, 0.8))
-            d.rectangle(((split - 12) * f, 1 * f, split * f, (h - 1) * f), fill=scaled(colour, 0.8))
-            d.line((split * f, 4 * f, split * f, (h - 4) * f), fill=PANEL_EDGE, width=3 * f)
-        image = supersampled(w, h, paint)
-        centred_text(ImageDraw.Draw(image), (14, 10, split - 14, h - 10), long_name, WHITE, start=40)
-        return image
-    return draw
 
 
 def title(model):
@@ -391,14 +307,20 @@ def title(model):
 # ---------------------------------------------------------------- background
 
 EDITOR_W, EDITOR_H = 976, 794
+CAPTION = (0xC4, 0xCC, 0xD0, 255)
+# Where the patch level fader's thumb centre stands at the top and at the bottom of its travel.
+PATCH_SCALE_TOP, PATCH_SCALE_BOTTOM = 137, 343
 
 
 def background(w, h, _state):
     f = 2  # supersampling
-    kx, ky = w * f / EDITOR_W, h * f / EDITOR_H
+    # The editor shows the picture filling its width, its proportions kept: the rows above and
+    # below the editor's height are cut off.
+    kx = ky = w * f / EDITOR_W
+    oy = (h * f - EDITOR_H * ky) / 2
 
     def box(x0, y0, x1, y1):
-        return (x0 * kx, y0 * ky, x1 * kx, y1 * ky)
+        return (x0 * kx, oy + y0 * ky, x1 * kx, oy + y1 * ky)
 
     # body: a vertical gradient from slate to a darker slate
     top, bottom = (0x34, 0x3E, 0x44), (0x24, 0x2B, 0x30)
@@ -462,11 +384,43 @@ def background(w, h, _state):
     groove(20, 738, 388)
     well(55, 431, 748, 731, radius=4)        # bezel of the plot
     well(888, 104, 940, 376, radius=10)      # fader
-    glyph_level(d, (902 * kx, 380 * ky, 22 * kx), (0x8A, 0x94, 0x99, 255), None)
     groove(800, 958, 416)
-    for glyph, y in ((glyph_level, 440), (glyph_low_cut, 552), (glyph_high_cut, 666)):
-        well(866, y, 948, y + 26, radius=6)
-        glyph(d, ((907 - 11) * kx, (y + 2) * ky, 22 * kx), MINT, DARK_WELL)
+
+    def words(text, x, y, size, anchor="mm", fill=CAPTION):
+        """Text at editor point (x, y), `anchor` as Pillow's (l/m/r, then t/m/b)."""
+        d.text((x * kx, oy + y * ky), text, font=font_for(text, int(size * kx)), fill=fill, anchor=anchor)
+
+    # captions of the preset area's frames
+    words("PRESET", 57, 81, 13)
+    words("EFFECT CHAIN", 44, 112, 11, "lt")
+
+    # the patch level column: its caption, and its scale beside the fader's travel (the thumb's
+    # centre from the top of the travel, +12 dB, to its bottom, -12 dB)
+    words("PATCH LEVEL", 879, 84, 13)
+    for k, text in enumerate(("+12 dB", "+6", "0 dB", "-6", "-12 dB")):
+        y = PATCH_SCALE_TOP + k * (PATCH_SCALE_BOTTOM - PATCH_SCALE_TOP) / 4
+        d.line(box(870, y, 884, y), fill=RING_GREY, width=int(1.5 * kx))
+        words(text, 866, y, 12, "rm")
+    for k in range(1, 8, 2):  # the marks between the numbered ones
+        y = PATCH_SCALE_TOP + k * (PATCH_SCALE_BOTTOM - PATCH_SCALE_TOP) / 8
+        d.line(box(876, y, 884, y), fill=RING_GREY, width=int(1.2 * kx))
+
+    # the plot's axis titles: frequency below it, magnitude up its left side
+    words("Frequency", 401, 741, 12)
+    side, sd = canvas(int(294 * ky), int(30 * kx))
+    sd.text((side.width / 2, side.height / 2), "Magnitude", font=font_for("Magnitude", int(12 * kx)),
+            fill=CAPTION, anchor="mm")
+    side = side.rotate(90, expand=True)
+    image.alpha_composite(side, (int(34 * kx - side.width / 2), int(oy + 581 * ky - side.height / 2)))
+
+    # the IR knobs' boxes: the knob at the left, at the right its caption above its value
+    for caption, top, bottom, value_top in (("Level", 430, 527, 467), ("Low Cut", 540, 637, 580),
+                                            ("High Cut", 652, 749, 695)):
+        d.rounded_rectangle(box(760, top, 962, bottom), radius=10 * kx, outline=PANEL_EDGE, width=int(1.5 * kx))
+        d.rounded_rectangle(box(761, top + 1, 961, bottom + 1), radius=10 * kx, outline=(0x4C, 0x56, 0x5C, 255),
+                            width=int(1 * kx))
+        words(caption, 907, value_top - 14, 14)
+        well(862, value_top + 1, 952, value_top + 27, radius=6)
     return image.resize((w, h), Image.LANCZOS)
 
 
@@ -495,10 +449,4 @@ EDITOR = [
         ("Speaker", 68, glyph_speaker), ("Tuner", 68, glyph_tuning_fork), ("Save", 68, glyph_floppy),
         ("Load", 68, glyph_import), ("ResetAll", 68, glyph_reset), ("DeleteIR", 136, glyph_trash),
         ("PresetExport", 136, glyph_export))
-] + [
-    (f"UI_Chain_{module}_{'On' if on else 'Off'}", (105, 140), chain_icon(module, on), "plain")
-    for module in MODULES for on in (True, False)
-] + [
-    (f"UI_Banner_{module}", (435, 62), type_banner(module), "plain")
-    for module in ("Comp", "EFX", "Amp", "Gate", "Mod", "Delay", "Reverb")
 ]
