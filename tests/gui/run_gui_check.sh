@@ -24,7 +24,7 @@
 #              DRAVON_SIMULATE=R6 in English and Chinese: the settings panel's OK button, Dry/Wet
 #              knob and round toggle, the tuner's Exit button in its three states, the Bluetooth
 #              panel's microphone thumb, icon and Reset button in their colours and shapes
-#              (tests/gui/pics-shell_pictures_check.sh)
+#              (tests/gui/shell_pictures_check.sh)
 #   k1_editor, k3_editor, k5_editor, k5_v1_editor
 #              DRAVON_SIMULATE=K1 / K3 / K5 / K5_V1: screenshot of the K editor once the first
 #              preset is shown; the window is 976 x 440 with its title row (the editor's bottom 33 rows, which hold no control, lie below it).
@@ -51,7 +51,7 @@
 #              DRAVON_SIMULATE=J7 / J4, the amp switching Mod off, in English and Chinese: the chain
 #              icons and type banners in their modules' colours, the bypassed icon grey and crossed,
 #              the background's captions, dB scale and IR box captions whole; the J4's knob
-#              backdrop two dots (tests/gui/pics-j_pictures_check.sh)
+#              backdrop two dots (tests/gui/j_pictures_check.sh)
 #   k5_tuner_copy_drag  DRAVON_SIMULATE=K5 (the newer K5, second framing), its traffic logged: the
 #              tuner button opens the tuner, which shows the amp's string and is switched on and,
 #              when closed, off; the copy-scene menu copies scene 1 to scene 3, which lights; AMP
@@ -95,8 +95,8 @@ for tool in Xvfb xdotool import convert; do
 done
 
 source "$(dirname "$0")/../support/private-xvfb.sh"
-source "$(dirname "$0")/pics-shell_pictures_check.sh"
-source "$(dirname "$0")/pics-j_pictures_check.sh"
+source "$(dirname "$0")/shell_pictures_check.sh"
+source "$(dirname "$0")/j_pictures_check.sh"
 source "$(dirname "$0")/settings_dialogs_check.sh"
 source "$(dirname "$0")/k_pictures_check.sh"
 source "$(dirname "$0")/drum_pictures_check.sh"
