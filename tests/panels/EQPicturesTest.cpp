@@ -14,15 +14,6 @@ using namespace dravon::test;
 
 namespace
 {
-int countPixels (const juce::Image& picture, juce::Rectangle<int> area, const std::function<bool (juce::Colour)>& counts)
-{
-    int n = 0;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            n += counts (picture.getPixelAt (x, y)) ? 1 : 0;
-    return n;
-}
-
 // The middle row of the cream knob: its pale pixels right of the marks.
 int knobRow (const juce::Image& picture)
 {
