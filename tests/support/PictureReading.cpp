@@ -142,6 +142,7 @@ bool colourIs (juce::Colour colour, const juce::String& word)
     if (word == "light blue")   return s >= 0.2f && s < 0.65f && v >= 0.85f && hueIn (hue, 195.0f, 235.0f);
     if (word == "purple" || word == "violet") return strong && hueIn (hue, 250.0f, 300.0f);
     if (word == "light pink")   return light && hueIn (hue, 320.0f, 15.0f);
+    if (word == "pink")         return strong && hueIn (hue, 300.0f, 345.0f);
     return false;
 }
 

@@ -40,7 +40,8 @@ juce::Colour dominantColour (const juce::Image& picture, juce::Rectangle<int> ar
 
 // Whether `colour` is what `word` names: "white", "grey", "red", "orange", "yellow",
 // "yellow-green", "green", "teal", "cyan", "light cyan", "blue", "light blue", "purple",
-// "violet" or "light pink". An unknown word names no colour.
+// "violet", "light pink" or "pink" (a strong pink, between violet and red). An unknown word
+// names no colour.
 bool colourIs (juce::Colour colour, const juce::String& word);
 
 // Light ink: an opaque pixel (alpha 128 or more) at least `threshold` bright.
