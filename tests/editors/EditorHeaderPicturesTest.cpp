@@ -112,16 +112,6 @@ std::pair<int, int> inkRowsOfColumn (const juce::Image& picture, int x)
     return { top, bottom };
 }
 
-juce::Rectangle<int> opaqueBounds (const juce::Image& picture)
-{
-    int left = picture.getWidth(), top = picture.getHeight(), right = -1, bottom = -1;
-    for (int y = 0; y < picture.getHeight(); ++y)
-        for (int x = 0; x < picture.getWidth(); ++x)
-            if (picture.getPixelAt (x, y).getAlpha() >= 128)
-                left = std::min (left, x), right = std::max (right, x), top = std::min (top, y), bottom = std::max (bottom, y);
-    return right < left ? juce::Rectangle<int>() : juce::Rectangle<int>::leftTopRightBottom (left, top, right + 1, bottom + 1);
-}
-
 // An open bracket with an arrow leaving it to the right: the bracket's back is the leftmost ink,
 // reaching over most of the height; the arrow's tip the rightmost, at mid-height.
 void expectExportBracket (const juce::Image& picture)
@@ -153,6 +143,26 @@ void expectBluetoothRune (const juce::Image& picture, bool roundedRectangle)
                                juce::Point<int> (shape.getRight() - 1 - dx, shape.getBottom() - 1 - dy) })
         EXPECT_EQ (picture.getPixelAt (corner.x, corner.y).getAlpha() >= 128, roundedRectangle)
             << "at " << corner.toString() << (roundedRectangle ? ": not a rounded rectangle" : ": not an oval");
+}
+// A title's lettering: grey (0xACACAC) on a clear ground, nothing coloured, starting at the left.
+// Returns where its first word lies (the ink up to the first wide gap), empty without ink.
+juce::Rectangle<int> greyLetteringsFirstWord (const juce::Image& picture)
+{
+    EXPECT_EQ (countPixels (picture, {}, [] (juce::Colour c) { return c.getAlpha() >= 128 && ! neutral (c); }), 0)
+        << "coloured pixels";
+    const auto ink = meanColour (picture, {}, fullInk);
+    for (auto channel : { ink.getRed(), ink.getGreen(), ink.getBlue() })
+        EXPECT_NEAR (channel, 0xAC, 8) << ink.toDisplayString (false);
+
+    const int w = picture.getWidth(), h = picture.getHeight();
+    const auto all = inkBounds (picture, {}, 0.4f);
+    if (all.isEmpty())
+        return {};
+    EXPECT_LT (all.getX(), w / 50) << "not at the left";
+    int x = all.getX(), gap = 0;
+    for (; x < w && gap < h / 4; ++x)
+        gap = inkBounds (picture, { x, 0, 1, h }, 0.4f).isEmpty() ? gap + 1 : 0;
+    return { all.getX(), 0, x - all.getX(), h };
 }
 } // namespace
 
@@ -201,26 +211,13 @@ TEST_P (EditorPicturesOf, TitleIsTheModelsNameInGreyCapitals)
     ASSERT_NE (shown, nullptr);
     const auto picture = shown->getImage();
     ASSERT_TRUE (picture.isValid());
-    const int w = picture.getWidth(), h = picture.getHeight();
 
-    // Grey lettering (0xACACAC) on a clear ground, nothing coloured.
-    EXPECT_EQ (countPixels (picture, {}, [] (juce::Colour c) { return c.getAlpha() >= 128 && ! neutral (c); }), 0)
-        << "coloured pixels";
-    const auto ink = meanColour (picture, {}, fullInk);
-    for (auto channel : { ink.getRed(), ink.getGreen(), ink.getBlue() })
-        EXPECT_NEAR (channel, 0xAC, 8) << ink.toDisplayString (false);
-
-    // Left aligned, its first word (the ink up to the first wide gap) the model's name.
-    const auto all = inkBounds (picture, {}, 0.4f);
-    ASSERT_FALSE (all.isEmpty());
-    EXPECT_LT (all.getX(), w / 50);
-    int x = all.getX(), gap = 0;
-    for (; x < w && gap < h / 4; ++x)
-        gap = inkBounds (picture, { x, 0, 1, h }, 0.4f).isEmpty() ? gap + 1 : 0;
+    const auto firstWord = greyLetteringsFirstWord (picture);
+    ASSERT_FALSE (firstWord.isEmpty());
     juce::StringArray names;
     for (const auto& m : everyModel)
         names.add (m.name);
-    const auto [read, match] = bestWord (picture, { all.getX(), 0, x - all.getX(), h }, names, 0.4f);
+    const auto [read, match] = bestWord (picture, firstWord, names, 0.4f);
     EXPECT_EQ (read, GetParam().name) << "read " << match;
 }
 
@@ -279,19 +276,8 @@ TEST (EditorTitles, TheGenericTitleIsDravonInGreyCapitals)
     // What every editor shows for a model it was not built for.
     const auto picture = EmbeddedImages::findByNumber (EditorPictures::genericTitle);
     ASSERT_TRUE (picture.isValid());
-    EXPECT_EQ (countPixels (picture, {}, [] (juce::Colour c) { return c.getAlpha() >= 128 && ! neutral (c); }), 0)
-        << "coloured pixels";
-    const auto ink = meanColour (picture, {}, fullInk);
-    for (auto channel : { ink.getRed(), ink.getGreen(), ink.getBlue() })
-        EXPECT_NEAR (channel, 0xAC, 8) << ink.toDisplayString (false);
-
-    // Its first word, in capitals.
-    const int h = picture.getHeight();
-    const auto all = inkBounds (picture, {}, 0.4f);
-    ASSERT_FALSE (all.isEmpty());
-    int x = all.getX(), gap = 0;
-    for (; x < picture.getWidth() && gap < h / 4; ++x)
-        gap = inkBounds (picture, { x, 0, 1, h }, 0.4f).isEmpty() ? gap + 1 : 0;
-    const auto [read, match] = bestWord (picture, { all.getX(), 0, x - all.getX(), h }, { "DRAVON", "Dravon", "D R A V O N" }, 0.4f);
+    const auto firstWord = greyLetteringsFirstWord (picture);
+    ASSERT_FALSE (firstWord.isEmpty());
+    const auto [read, match] = bestWord (picture, firstWord, { "DRAVON", "Dravon", "D R A V O N" }, 0.4f);
     EXPECT_EQ (read, "DRAVON") << "read " << match;
 }

@@ -562,16 +562,6 @@ constexpr SwitchCase switchCases[] {
     { Mod, "U-Vibe", 49, 0, false, false },    { Mod, "U-Vibe", 49, 1, false, true },
 };
 
-juce::Rectangle<int> opaqueBounds (const juce::Image& picture)
-{
-    int left = picture.getWidth(), top = picture.getHeight(), right = -1, bottom = -1;
-    for (int y = 0; y < picture.getHeight(); ++y)
-        for (int x = 0; x < picture.getWidth(); ++x)
-            if (picture.getPixelAt (x, y).getAlpha() >= 128)
-                left = std::min (left, x), right = std::max (right, x), top = std::min (top, y), bottom = std::max (bottom, y);
-    return right < left ? juce::Rectangle<int>() : juce::Rectangle<int>::leftTopRightBottom (left, top, right + 1, bottom + 1);
-}
-
 // The part of `bounds` at the given fractions of it.
 juce::Rectangle<int> part (juce::Rectangle<int> bounds, float x, float y, float w, float h)
 {

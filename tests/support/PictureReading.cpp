@@ -312,6 +312,11 @@ juce::Colour inkColour (const juce::Image& picture, juce::Rectangle<int> area, f
     return mostFrequentColour (picture, area, [threshold] (juce::Colour c) { return isLightInk (c, threshold); });
 }
 
+juce::Rectangle<int> opaqueBounds (const juce::Image& picture)
+{
+    return boundsOfInk (picture, {}, [] (juce::Colour c) { return c.getAlpha() >= 128; });
+}
+
 bool shadeIs (juce::Colour colour, const juce::String& word)
 {
     const int spread = std::max ({ colour.getRed(), colour.getGreen(), colour.getBlue() })

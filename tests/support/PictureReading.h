@@ -53,6 +53,9 @@ bool colourNear (juce::Colour a, juce::Colour b, int tolerance = 10);
 // The pixels within `area` (the whole picture when empty) for which `counted` holds.
 int countPixels (const juce::Image& picture, juce::Rectangle<int> area, const std::function<bool (juce::Colour)>& counted);
 
+// The bounds of the opaque pixels (alpha 128 or more); empty when there is none.
+juce::Rectangle<int> opaqueBounds (const juce::Image& picture);
+
 // The bounds of the light ink within `area`; empty when there is none.
 juce::Rectangle<int> inkBounds (const juce::Image& picture, juce::Rectangle<int> area, float threshold = 0.5f);
 
