@@ -92,7 +92,8 @@ void ZavMainEditorBase::setUpKnob (ZavKnob& knob, const juce::Image& filmstrip)
 
 void ZavMainEditorBase::createPieces (const ChainStripTraits& chain, std::function<void()> sendChainOrder,
                                       const ParameterRowTraits& row, const PresetButtonBankTraits& presets,
-                                      const PieceControls& pieceControls)
+                                      const PieceControls& pieceControls,
+                                      std::function<juce::Image (const juce::String&)> presetPictures)
 {
     auto store = [this] { return presetStore(); };
 
@@ -104,7 +105,7 @@ void ZavMainEditorBase::createPieces (const ChainStripTraits& chain, std::functi
     parameterRow = std::make_unique<ParameterRow> (rowControls, row, ParameterRowSource::withStore (store));
 
     const PresetButtonBank::Controls buttons { pieceControls.presetButtons, controls.editBox };
-    presetBank = std::make_unique<PresetButtonBank> (buttons, presets, store, [this] { resized(); });
+    presetBank = std::make_unique<PresetButtonBank> (buttons, presets, store, [this] { resized(); }, std::move (presetPictures));
 }
 
 void ZavMainEditorBase::showTitle (int picture)

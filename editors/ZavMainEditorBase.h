@@ -173,10 +173,13 @@ protected:
     // added to knobList.
     void setUpKnob (ZavKnob& knob, const juce::Image& filmstrip);
     // The chain strip (over the store, with `sendChainOrder` writing the order to the amp), the
-    // knob row and the preset buttons. The family registers its chain icons afterwards.
+    // knob row and the preset buttons, which look their pictures up by name through
+    // `presetPictures` (CommonCode's lookup without one). The family registers its chain icons
+    // afterwards.
     void createPieces (const ChainStripTraits& chain, std::function<void()> sendChainOrder,
                        const ParameterRowTraits& row, const PresetButtonBankTraits& presets,
-                       const PieceControls& pieceControls);
+                       const PieceControls& pieceControls,
+                       std::function<juce::Image (const juce::String&)> presetPictures = {});
     // The pieces hold references to the family's children: its destructor calls this first.
     void releasePieces();
     // The title picture `picture`, centred.

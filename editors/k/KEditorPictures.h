@@ -23,6 +23,20 @@ inline constexpr Toggle scene (int k) { return { 223 + 2 * k, 224 + 2 * k }; }
 // The knob row's three-position choice button for the amplifier: Vintage / Off / Modern.
 inline constexpr std::array<int, 3> ampSelector { 392, 393, 394 };
 
+// A picture one model shows in place of the picture the others share, where its screen is drawn
+// differently.
+struct OwnPicture
+{
+    int shared = 0;
+    int own = 0;
+};
+
+// The K5's, numbered 3000 + the shared number: channel 6's tab pink (plain and ticked), the scene
+// buttons white while off, the Bluetooth rune cut out of a rounded rectangle.
+inline constexpr std::array<OwnPicture, 8> k5OwnPictures { { { 213, 3213 }, { 214, 3214 },
+                                                               { 223, 3223 }, { 225, 3225 }, { 227, 3227 },
+                                                               { 346, 3346 }, { 347, 3347 }, { 345, 3345 } } };
+
 // The K modules' chain icons (the glyph and word in the module's colour on a dark tile; grey and
 // crossed by the strip's line while bypassed) and type banners. They take the place of the
 // other editors' pedals and banners, whose numbers plus 1000 they carry; Send Return is the

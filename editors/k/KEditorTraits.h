@@ -3,11 +3,13 @@
 #include "editors/ChainStripTraits.h"
 #include "editors/ParameterRowTraits.h"
 #include "editors/PresetButtonBank.h"
+#include "editors/k/KEditorPictures.h"
 
 #include <juce_core/juce_core.h>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class KLineStore;
 
@@ -67,6 +69,18 @@ struct KEditorTraits
 
     // Preset files offered by the import button.
     const char* importPattern = "";
+
+    // The pictures the model shows in place of shared ones (by number and by the shared one's name).
+    std::vector<KEditorPictures::OwnPicture> ownPictures;
+
+    // The picture the model shows for the shared picture `number`.
+    int picture (int number) const
+    {
+        for (const auto& p : ownPictures)
+            if (p.shared == number)
+                return p.own;
+        return number;
+    }
 };
 
 const KEditorTraits& k1EditorTraits();

@@ -7,6 +7,7 @@
 #include "editors/k/KEditorPictures.h"
 #include "model/catalogue/ModelerConfig.h"
 #include "model/store/KLineStore.h"
+#include "ui/CommonCode.h"
 #include "ui/EmbeddedImages.h"
 #include "ui/SharedHeader.h"
 
@@ -14,6 +15,24 @@
 
 using dravon::EmbeddedImages::findByNumber;
 using namespace EditorChildren;
+
+ButtonPictures KLineEditor::modelPictures (const ButtonPictures& shared) const
+{
+    return { traits.picture (shared.normal), traits.picture (shared.over), traits.picture (shared.pressed) };
+}
+
+TogglePictures KLineEditor::modelPictures (const TogglePictures& shared) const
+{
+    return { traits.picture (shared.off), traits.picture (shared.on) };
+}
+
+juce::Image KLineEditor::modelPicture (const juce::String& sharedIdentifier) const
+{
+    for (const auto& p : traits.ownPictures)
+        if (dravon::EmbeddedImages::identifierForNumber (p.shared) == sharedIdentifier)
+            return findByNumber (p.own);
+    return CommonCode::getImageFromMemory (sharedIdentifier);
+}
 
 KLineEditor::KLineEditor (const KEditorTraits& t)
     : ZavMainEditorBase (0, 0, SidePanelKindCount), // the size comes last, once everything exists
@@ -96,9 +115,9 @@ void KLineEditor::createChildren()
     icon (Mod);
     ampSegmentToggle = adopt (makeToggle (shared::switchToggle, this));
     for (size_t k = 0; k < channelButtons.size(); ++k)
-        channelButtons[k] = adopt (makeToggle (shared::presetButton ((int) k), this));
+        channelButtons[k] = adopt (makeToggle (modelPictures (shared::presetButton ((int) k)), this));
     listEditButton = adopt (makeToggle (shared::editBox, this));
-    bluetoothButton = adopt (makeImageButton (shared::bluetooth, this));
+    bluetoothButton = adopt (makeImageButton (modelPictures (shared::bluetooth), this));
     effectTypeButton = adopt (makeImageButton ({ own::banner (AMP), 0, 0 }, this));
     bannerPicture = own::banner (AMP);
     effectSegmentToggle = adopt (makeToggle (shared::twoChoiceToggle, this));
@@ -113,7 +132,7 @@ void KLineEditor::createChildren()
     patchLevelLabel = adopt (makeLabel (juce::translate ("Patch Level"), std::nullopt));
     proSceneLabel = adopt (makeLabel (juce::translate ("Pro Scene"), std::nullopt, juce::Justification::centredRight));
     for (size_t k = 0; k < sceneButtons.size(); ++k)
-        sceneButtons[k] = adopt (makeToggle (own::scene ((int) k), this));
+        sceneButtons[k] = adopt (makeToggle (modelPictures (own::scene ((int) k)), this));
     copySceneButton = adopt (makeImageButton (own::copyScene, this));
     tunerButton = adopt (makeImageButton (shared::tuner, this));
     icon (SendReturn); // K5 only
@@ -181,7 +200,7 @@ void KLineEditor::createPieces()
             traits.protocol.setModuleLink();
     };
     ZavMainEditorBase::createPieces (traits.chainStrip, sendChainOrder, traits.parameterRow, traits.channelButtons,
-                                     pieceControls);
+                                     pieceControls, [this] (const juce::String& id) { return modelPicture (id); });
 
     for (int module = firstModule; module <= lastModule; ++module)
         if (auto& moduleIcon = moduleIcons[(size_t) module])

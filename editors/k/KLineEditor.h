@@ -68,6 +68,10 @@ public:
 private:
     void createChildren();
     void createPieces();
+    // The pictures this model shows for shared ones: its own where its screen differs (traits).
+    EditorChildren::ButtonPictures modelPictures (const EditorChildren::ButtonPictures& shared) const;
+    EditorChildren::TogglePictures modelPictures (const EditorChildren::TogglePictures& shared) const;
+    juce::Image modelPicture (const juce::String& sharedIdentifier) const;
     KLineStore* store() const;
     void clickSceneButton (int index);
     void readBackModuleValues();

@@ -121,7 +121,7 @@ constexpr PresetButtonBankTraits kChannelButtons { 7, 0x13, 0, 3 }; // seven cha
 // Row: device id, name, knob slots, store, protocol, chain strip (with Send Return), knob row
 // (span end, span count, order by controller, lone knob shadow, Send Return), channel buttons,
 // icon starts, label width, label nudges, eighth knob's centre and label offset, icons selecting
-// the amplifier, amplifier menu takes the second name, title picture, preset files.
+// the amplifier, amplifier menu takes the second name, title picture, preset files, own pictures.
 const KEditorTraits& k1EditorTraits()
 {
     static const KEditorTraits t { DeviceIdK1, "K1", 7, &initialisedStore<UserDataK1, KLineStore>, directProtocol<ZavMidiTransmissionK1, false>(), chainStrip (false),
@@ -142,7 +142,8 @@ const KEditorTraits& k5EditorTraits()
 {
     static const KEditorTraits t { DeviceIdK5, "K5", 8, &initialisedStore<UserDataK5, KLineStore>, k5Protocol(), chainStrip (true),
                                    parameterRow (0.75f, KSpan::slots, true, true, true), kChannelButtons, iconStarts (true),
-                                   1.4028f, { 0, -2, 0, 0, 0, 0, 0, 0 }, 0.9862f, 106, { EQ, IR }, true, 246, "*.dravonk5gen2patch" };
+                                   1.4028f, { 0, -2, 0, 0, 0, 0, 0, 0 }, 0.9862f, 106, { EQ, IR }, true, 246, "*.dravonk5gen2patch",
+                                   { KEditorPictures::k5OwnPictures.begin(), KEditorPictures::k5OwnPictures.end() } };
     return t;
 }
 

@@ -95,14 +95,21 @@ double overlap (const std::vector<bool>& a, const std::vector<bool>& b)
     return either > 0 ? (double) both / either : 0.0;
 }
 
-// Where a picture's row `row` lands on the editor, shown centred (fitted) in `bounds`.
-float editorY (const juce::Image& picture, juce::Rectangle<int> bounds, float row)
+// A lit channel tab's number, at its left: dark ink that spells the channel, and black.
+void expectBlackChannelNumber (const juce::Image& picture, int channel)
 {
-    const auto fit = juce::RectanglePlacement (juce::RectanglePlacement::centred)
-                         .getTransformToFit (picture.getBounds().toFloat(), bounds.toFloat());
-    float x = 0.0f, y = row;
-    fit.transformPoint (x, y);
-    return y;
+    ASSERT_TRUE (picture.isValid());
+    const auto left = juce::Rectangle<int> (0, 0, picture.getWidth() / 2, picture.getHeight());
+    juce::String read;
+    double best = 0.0;
+    for (int n = 1; n <= 7; ++n)
+        if (const auto match = darkWordMatch (picture, left, juce::String (n), 0.35f); match > best)
+            best = match, read = juce::String (n);
+    EXPECT_EQ (read, juce::String (channel)) << "read " << best;
+    EXPECT_GT (best, 0.5);
+    const auto number = meanColour (picture, darkInkBounds (picture, left, 0.35f),
+                                    [] (juce::Colour c) { return isDarkInk (c, 0.35f); });
+    EXPECT_LT (number.getBrightness(), 0.1f) << "the number is " << number.toDisplayString (false);
 }
 
 class KEditorPictureModels : public KEditorFixture, public ::testing::WithParamInterface<sim::ModelCode>
@@ -131,8 +138,8 @@ TEST_P (KEditorPictureModels, ChainIconsShowTheirModuleInItsColourAndGreyWhenByp
     const auto stripRows = crossingRows (strip.getClippedImage (strip.getBounds().reduced (strip.getWidth() / 8, 0)));
     ASSERT_FALSE (stripRows.empty()) << "the strip has no line across it";
     const auto stripColour = strip.getPixelAt (strip.getWidth() / 2, stripRows[stripRows.size() / 2]);
-    const float stripLineY = editorY (strip, editor->chainBackImage->getBounds(),
-                                      (float) (stripRows.front() + stripRows.back() + 1) / 2.0f);
+    const float stripLineY = rowShownAt (strip, editor->chainBackImage->getBounds(),
+                                         (float) (stripRows.front() + stripRows.back() + 1) / 2.0f);
 
     showAllModules (false);
     std::map<int, juce::Image> active;
@@ -174,7 +181,7 @@ TEST_P (KEditorPictureModels, ChainIconsShowTheirModuleInItsColourAndGreyWhenByp
                              { lineColour.getGreen(), stripColour.getGreen() }, { lineColour.getBlue(), stripColour.getBlue() } })
             EXPECT_NEAR (a, b, 16) << "the line is not the strip's colour";
         const auto bounds = editor->moduleIcons[(size_t) look.module]->getBounds();
-        EXPECT_NEAR (editorY (icon, bounds, (float) (rows.front() + rows.back() + 1) / 2.0f), stripLineY, 1.0f);
+        EXPECT_NEAR (rowShownAt (icon, bounds, (float) (rows.front() + rows.back() + 1) / 2.0f), stripLineY, 1.0f);
 
         // Through the middle of the tile: the rows the opaque tile fills.
         int tileTop = -1, tileBottom = -1;
@@ -247,6 +254,73 @@ TEST_P (KEditorPictureModels, TypeBannersShowTheModuleInItsColourOnADarkBar)
 
 INSTANTIATE_TEST_SUITE_P (KModels, KEditorPictureModels,
                           ::testing::Values (sim::ModelCode::K1, sim::ModelCode::K3, sim::ModelCode::K5));
+
+TEST_P (KEditorPictureModels, ChannelTabsAreLitInTheColoursOfTheirModel)
+{
+    // K1 (and K3, whose screen names no colours): channel 6 violet, 7 light pink; K5: channel 6
+    // pink, 7 pale pink.
+    const bool k5 = GetParam() == sim::ModelCode::K5;
+    const char* const colours[] { "green", "orange", "red", "blue", "cyan", k5 ? "pink" : "violet", "light pink" };
+
+    // As list-edit mode shows them (plain and ticked), then as the current channel.
+    store->setBlockByte (DeviceStateStore::Block::system, 0x13, 0x7F);
+    editor->listEditButton->setToggleState (true, juce::dontSendNotification);
+    editor->updatePresetState();
+    std::vector<std::pair<juce::String, juce::Image>> shown[7];
+    for (size_t k = 0; k < 7; ++k)
+        shown[k] = { { "list-edit, off", editor->channelButtons[k]->getOffImage() },
+                     { "list-edit, on", editor->channelButtons[k]->getOnImage() } };
+    editor->listEditButton->setToggleState (false, juce::dontSendNotification);
+    for (int k = 0; k < 7; ++k)
+    {
+        setCurrentPresetNumber (3 * k);
+        shown[k].push_back ({ "current", editor->channelButtons[(size_t) k]->getOffImage() });
+    }
+
+    for (int k = 0; k < 7; ++k)
+        for (const auto& [how, picture] : shown[k])
+        {
+            SCOPED_TRACE ("channel " + juce::String (k + 1) + ", " + how);
+            ASSERT_TRUE (picture.isValid());
+            const auto colour = dominantColour (picture);
+            EXPECT_TRUE (colourIs (colour, colours[k])) << colour.toDisplayString (false) << " is not " << colours[k];
+            expectBlackChannelNumber (picture, k + 1);
+        }
+}
+
+TEST_P (KEditorPictureModels, SceneButtonsShowTheirNumberOutlinedWhenOffAndOnWhite)
+{
+    // Off: an outlined square with its number, grey on the K1 (and the K3), white on the K5;
+    // on: filled white with the number in dark grey.
+    const char* const offInk = GetParam() == sim::ModelCode::K5 ? "white" : "grey";
+    const juce::StringArray numbers { "1", "2", "3" };
+    for (size_t k = 0; k < editor->sceneButtons.size(); ++k)
+    {
+        SCOPED_TRACE ("scene " + juce::String ((int) k + 1));
+        const auto off = editor->sceneButtons[k]->getOffImage();
+        const auto on = editor->sceneButtons[k]->getOnImage();
+        ASSERT_TRUE (off.isValid() && on.isValid());
+        const int w = off.getWidth(), h = off.getHeight();
+        const auto middle = juce::Rectangle<int> (w / 4, h / 5, w / 2, h * 3 / 5);
+
+        EXPECT_LT (off.getPixelAt (w / 2, h / 8).getAlpha(), 128) << "not an outline: filled inside";
+        const auto ink = dominantColour (off);
+        EXPECT_TRUE (colourIs (ink, offInk)) << ink.toDisplayString (false) << " is not " << offInk;
+        EXPECT_TRUE (colourIs (dominantColour (off, middle), offInk)) << "the number's colour";
+        const auto [read, match] = bestWord (off, middle, numbers, 0.3f);
+        EXPECT_EQ (read, numbers[(int) k]) << "read " << match;
+
+        EXPECT_TRUE (colourIs (dominantColour (on), "white"));
+        const auto number = meanColour (on, darkInkBounds (on, middle, 0.35f), [] (juce::Colour c) { return isDarkInk (c, 0.35f); });
+        EXPECT_TRUE (shadeIs (number, "dark grey")) << number.toDisplayString (false);
+        juce::String darkRead;
+        double best = 0.0;
+        for (const auto& n : numbers)
+            if (const auto m = darkWordMatch (on, middle, n, 0.35f); m > best)
+                best = m, darkRead = n;
+        EXPECT_EQ (darkRead, numbers[(int) k]) << "read " << best;
+    }
+}
 
 TEST (KEditorPictures, ChannelButtonsAreLitInTheirChannelsColour)
 {
@@ -488,16 +562,6 @@ constexpr SwitchCase switchCases[] {
     { Mod, "U-Vibe", 49, 0, false, false },    { Mod, "U-Vibe", 49, 1, false, true },
 };
 
-juce::Rectangle<int> opaqueBounds (const juce::Image& picture)
-{
-    int left = picture.getWidth(), top = picture.getHeight(), right = -1, bottom = -1;
-    for (int y = 0; y < picture.getHeight(); ++y)
-        for (int x = 0; x < picture.getWidth(); ++x)
-            if (picture.getPixelAt (x, y).getAlpha() >= 128)
-                left = std::min (left, x), right = std::max (right, x), top = std::min (top, y), bottom = std::max (bottom, y);
-    return right < left ? juce::Rectangle<int>() : juce::Rectangle<int>::leftTopRightBottom (left, top, right + 1, bottom + 1);
-}
-
 // The part of `bounds` at the given fractions of it.
 juce::Rectangle<int> part (juce::Rectangle<int> bounds, float x, float y, float w, float h)
 {
@@ -720,19 +784,7 @@ TEST (KEditorPictures, ChannelNumbersAreBlackOnEveryLitTab)
         for (const auto& [name, picture] : pictures)
         {
             SCOPED_TRACE ("channel " + juce::String (channel) + ", " + name);
-            ASSERT_TRUE (picture.isValid());
-            // The number at the tab's left: dark ink that spells it, and black.
-            const auto left = juce::Rectangle<int> (0, 0, picture.getWidth() / 2, picture.getHeight());
-            juce::String read;
-            double best = 0.0;
-            for (int n = 1; n <= 7; ++n)
-                if (const auto match = darkWordMatch (picture, left, juce::String (n), 0.35f); match > best)
-                    best = match, read = juce::String (n);
-            EXPECT_EQ (read, juce::String (channel)) << "read " << best;
-            EXPECT_GT (best, 0.5);
-            const auto number = meanColour (picture, darkInkBounds (picture, left, 0.35f),
-                                            [] (juce::Colour c) { return isDarkInk (c, 0.35f); });
-            EXPECT_LT (number.getBrightness(), 0.1f) << "the number is " << number.toDisplayString (false);
+            expectBlackChannelNumber (picture, channel);
         }
     }
 }

@@ -4,8 +4,9 @@
 #   - Bright is a black rocker: off, its upper half dark and its lower half grey; a click turns it
 #     on, the halves the other way round;
 #   - Boost (the EFX icon pressed) is a chrome lever pointing down; a click puts it up;
-#   - the lit channel tab carries its number in black.
-# Screenshots: <case>-bright-off, -bright-on, -boost-off, -boost-on.
+#   - the lit channel tab carries its number in black;
+#   - the save button's pictogram is light grey (172) at rest and white under the mouse.
+# Screenshots: <case>-bright-off, -bright-on, -boost-off, -boost-on, -save-over.
 
 # The amp's settings at connection: AMP type 1 (on), controller 28 (Bright) 0, EFX type 12 (on),
 # controller 17 (Boost) 0.
@@ -78,6 +79,17 @@ gui_check_k_switches() { # gui_check_k_switches <case>
     DISPLAY="$display" xdotool mousemove --window "$window" 293 361 click 1 $tap_away
     k_changed_shot "$p-boost-on" "$p-boost-off" 96x94+245+314 || failed="$failed $p-boost-on"
     lever "$p-boost-on" up
+
+    # The save button (739, 137, 32 x 33): the brightest ink of the floppy's band between its
+    # shutter and its label.
+    save_ink() { convert "$artefacts/$1.png" -crop 8x3+748+148 +repage -colorspace Gray -format "%[fx:round(maxima*255)]" info:; }
+    local rest over
+    rest=$(save_ink "$p-boost-on")
+    DISPLAY="$display" xdotool mousemove --window "$window" 755 160
+    k_changed_shot "$p-save-over" "$p-boost-on" 32x33+739+137 || failed="$failed $p-save-over"
+    over=$(save_ink "$p-save-over")
+    echo "$p: save button's ink $rest at rest, $over under the mouse"
+    [ "$rest" -ge 166 ] && [ "$rest" -le 178 ] && [ "$over" -ge 245 ] || failed="$failed save-button"
 
     [ -z "$failed" ] || { echo "not shown as described:$failed"; return 1; }
     return 0

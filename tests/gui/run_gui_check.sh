@@ -78,7 +78,8 @@
 #   k_switches, k_switches_zh_CN, k_switches_zh_TW
 #              DRAVON_SIMULATE=K1 in English and Chinese, the amp setting "Jazz Clean" and
 #              "Katana": Bright's black rocker and Boost's chrome lever in both states, the lit
-#              channel tab's black number (tests/gui/k_pictures_check.sh)
+#              channel tab's black number, the save button light grey at rest and white under
+#              the mouse (tests/gui/k_pictures_check.sh)
 #   drum_record_switch, drum_record_switch_zh_CN, drum_record_switch_zh_TW, k1_record_switch
 #              DRAVON_SIMULATE=R9 (English, Chinese) and K1: the drum and loop panel's record-mode
 #              switch in both modes and its looper buttons' shape (tests/gui/drum_pictures_check.sh)

@@ -142,6 +142,7 @@ bool colourIs (juce::Colour colour, const juce::String& word)
     if (word == "light blue")   return s >= 0.2f && s < 0.65f && v >= 0.85f && hueIn (hue, 195.0f, 235.0f);
     if (word == "purple" || word == "violet") return strong && hueIn (hue, 250.0f, 300.0f);
     if (word == "light pink")   return light && hueIn (hue, 320.0f, 15.0f);
+    if (word == "pink")         return strong && hueIn (hue, 300.0f, 345.0f);
     return false;
 }
 
@@ -309,6 +310,11 @@ juce::Colour groundColour (const juce::Image& picture, juce::Rectangle<int> area
 juce::Colour inkColour (const juce::Image& picture, juce::Rectangle<int> area, float threshold)
 {
     return mostFrequentColour (picture, area, [threshold] (juce::Colour c) { return isLightInk (c, threshold); });
+}
+
+juce::Rectangle<int> opaqueBounds (const juce::Image& picture)
+{
+    return boundsOfInk (picture, {}, [] (juce::Colour c) { return c.getAlpha() >= 128; });
 }
 
 bool shadeIs (juce::Colour colour, const juce::String& word)

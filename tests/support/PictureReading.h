@@ -40,7 +40,8 @@ juce::Colour dominantColour (const juce::Image& picture, juce::Rectangle<int> ar
 
 // Whether `colour` is what `word` names: "white", "grey", "red", "orange", "yellow",
 // "yellow-green", "green", "teal", "cyan", "light cyan", "blue", "light blue", "purple",
-// "violet" or "light pink". An unknown word names no colour.
+// "violet", "light pink" or "pink" (a strong pink, between violet and red). An unknown word
+// names no colour.
 bool colourIs (juce::Colour colour, const juce::String& word);
 
 // Light ink: an opaque pixel (alpha 128 or more) at least `threshold` bright.
@@ -51,6 +52,9 @@ bool colourNear (juce::Colour a, juce::Colour b, int tolerance = 10);
 
 // The pixels within `area` (the whole picture when empty) for which `counted` holds.
 int countPixels (const juce::Image& picture, juce::Rectangle<int> area, const std::function<bool (juce::Colour)>& counted);
+
+// The bounds of the opaque pixels (alpha 128 or more); empty when there is none.
+juce::Rectangle<int> opaqueBounds (const juce::Image& picture);
 
 // The bounds of the light ink within `area`; empty when there is none.
 juce::Rectangle<int> inkBounds (const juce::Image& picture, juce::Rectangle<int> area, float threshold = 0.5f);

@@ -1,6 +1,9 @@
-"""Pictures of the signal-chain editor screen (R6, R9, J7, J4): background, titles, icon buttons,
-knob shadow and the switch pictures that stand in for a knob. The chain icons and type banners
-are drawn as the J4 describes them, in jeditors_art.
+"""Pictures of the signal-chain editor screen (R6, R9, J7, J4): background, knob shadow and the
+switch pictures that stand in for a knob; and the pictures every editor shows alike: the titles
+(the model's name in grey capitals on a clear ground), the header and side buttons (a pictogram
+on a clear ground, light grey at rest, white under the mouse, dark grey pressed) and the preset
+buttons (K: channel tabs) in their colours. The chain icons and type banners are drawn as the J4
+describes them, in jeditors_art.
 
 The background is drawn in editor coordinates (976 x 794) and scaled to its 1880 x 1568 pixels,
 so its plates sit behind the controls that the editor's layout places there: the frames with
@@ -12,7 +15,7 @@ import math
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
-from art_common import (GRAPHITE, MINT, MINT_LIGHT, PANEL_EDGE, TEXT_GREY, WHITE, canvas, centred_text,
+from art_common import (CLEAR, GRAPHITE, MINT, MINT_LIGHT, PANEL_EDGE, TEXT_GREY, WHITE, canvas, centred_text,
                         font_for, supersampled)
 from switch_art import rocker_switch, toggle_lever
 
@@ -20,9 +23,7 @@ DARK_WELL = (0x1F, 0x25, 0x29, 255)
 HEADER = (0x22, 0x29, 0x2D, 255)
 PLATE = (0x38, 0x42, 0x48, 255)
 PLATE_EDGE = (0x55, 0x60, 0x66, 255)
-GLYPH_GREY = (0xD8, 0xD8, 0xD8, 255)
 RING_GREY = (0x6A, 0x74, 0x79, 255)
-PRESSED = (0x2A, 0x8A, 0x5A, 255)
 
 def rgba(rgb, alpha=255):
     return tuple(rgb[:3]) + (alpha,)
@@ -63,13 +64,19 @@ def glyph_bluetooth(d, box, colour, _hole):
 
 
 def glyph_drum(d, box, colour, hole):
+    """A drum seen from the front, two sticks crossed above its head."""
     x0, y0, s = box
-    w = max(1, int(s * 0.07))
-    d.rectangle((x0 + s * 0.16, y0 + s * 0.48, x0 + s * 0.84, y0 + s * 0.82), fill=colour)
-    d.ellipse((x0 + s * 0.16, y0 + s * 0.72, x0 + s * 0.84, y0 + s * 0.92), fill=colour)
-    d.ellipse((x0 + s * 0.16, y0 + s * 0.38, x0 + s * 0.84, y0 + s * 0.58), fill=hole, outline=colour, width=w)
-    d.line((_pt(box, 0.22, 0.10), _pt(box, 0.50, 0.44)), fill=colour, width=w)
-    d.line((_pt(box, 0.78, 0.10), _pt(box, 0.50, 0.44)), fill=colour, width=w)
+    w = max(1, int(s * 0.08))
+    d.rectangle((x0 + s * 0.12, y0 + s * 0.54, x0 + s * 0.88, y0 + s * 0.84), fill=colour)
+    d.ellipse((x0 + s * 0.12, y0 + s * 0.74, x0 + s * 0.88, y0 + s * 0.94), fill=colour)
+    d.ellipse((x0 + s * 0.12, y0 + s * 0.42, x0 + s * 0.88, y0 + s * 0.64), fill=hole, outline=colour, width=w)
+    for u in (0.32, 0.50, 0.68):  # the lugs on the shell
+        d.line((_pt(box, u, 0.70), _pt(box, u, 0.86)), fill=hole, width=max(1, w // 2))
+    for (u0, v0), (u1, v1) in (((0.14, 0.06), (0.64, 0.46)), ((0.86, 0.06), (0.36, 0.46))):
+        d.line((_pt(box, u0, v0), _pt(box, u1, v1)), fill=colour, width=w)
+        x, y = _pt(box, u0, v0)
+        r = s * 0.06
+        d.ellipse((x - r, y - r, x + r, y + r), fill=colour)
 
 
 def glyph_speaker(d, box, colour, _hole):
@@ -82,21 +89,38 @@ def glyph_speaker(d, box, colour, _hole):
         d.arc((cx - s * r - s * 0.02, cy - s * r, cx + s * r + s * 0.06, cy + s * r), -50, 50, fill=colour, width=w)
 
 
-def glyph_tuning_fork(d, box, colour, _hole):
-    w = max(1, int(box[2] * 0.09))
-    d.line((_pt(box, 0.36, 0.10), _pt(box, 0.36, 0.50)), fill=colour, width=w)
-    d.line((_pt(box, 0.64, 0.10), _pt(box, 0.64, 0.50)), fill=colour, width=w)
+def glyph_clip_tuner(d, box, colour, hole):
+    """A clip-on tuner: the display with its needle on top, and under it, on a short neck, the
+    clip seen from the side, its two jaws held by a round spring at the left."""
     x0, y0, s = box
-    d.arc((x0 + s * 0.36 - w / 2, y0 + s * 0.36, x0 + s * 0.64 + w / 2, y0 + s * 0.64), 0, 180, fill=colour, width=w)
-    d.line((_pt(box, 0.5, 0.64), _pt(box, 0.5, 0.92)), fill=colour, width=w)
+    w = max(1, int(s * 0.11))
+    d.rounded_rectangle((x0 + s * 0.06, y0 + s * 0.02, x0 + s * 0.94, y0 + s * 0.50), radius=s * 0.12, fill=colour)
+    d.rounded_rectangle((x0 + s * 0.17, y0 + s * 0.11, x0 + s * 0.83, y0 + s * 0.40), radius=s * 0.05, fill=hole)
+    d.line((_pt(box, 0.46, 0.40), _pt(box, 0.62, 0.14)), fill=colour, width=max(1, int(s * 0.07)))
+    d.rectangle((x0 + s * 0.44, y0 + s * 0.48, x0 + s * 0.58, y0 + s * 0.64), fill=colour)
+    d.polygon([_pt(box, 0.24, 0.60), _pt(box, 0.96, 0.68), _pt(box, 0.96, 0.75), _pt(box, 0.24, 0.72)], fill=colour)
+    d.polygon([_pt(box, 0.24, 0.98), _pt(box, 0.96, 0.90), _pt(box, 0.96, 0.83), _pt(box, 0.24, 0.86)], fill=colour)
+    d.arc((x0 + s * 0.08, y0 + s * 0.60, x0 + s * 0.46, y0 + s * 0.98), 90, 270, fill=colour, width=w)
 
 
-def glyph_floppy(d, box, colour, hole):
+def glyph_floppy_pencil(d, box, colour, hole):
+    """A floppy disk with a pencil across its lower right corner."""
     x0, y0, s = box
-    d.rounded_rectangle((x0 + s * 0.16, y0 + s * 0.16, x0 + s * 0.84, y0 + s * 0.84), radius=s * 0.08, fill=colour)
-    d.rectangle((x0 + s * 0.30, y0 + s * 0.16, x0 + s * 0.64, y0 + s * 0.38), fill=hole)
-    d.rectangle((x0 + s * 0.52, y0 + s * 0.20, x0 + s * 0.60, y0 + s * 0.34), fill=colour)
-    d.rounded_rectangle((x0 + s * 0.28, y0 + s * 0.52, x0 + s * 0.72, y0 + s * 0.78), radius=s * 0.03, fill=hole)
+    d.rounded_rectangle((x0 + s * 0.04, y0 + s * 0.04, x0 + s * 0.80, y0 + s * 0.80), radius=s * 0.08, fill=colour)
+    d.rectangle((x0 + s * 0.20, y0 + s * 0.04, x0 + s * 0.60, y0 + s * 0.28), fill=hole)
+    d.rectangle((x0 + s * 0.46, y0 + s * 0.08, x0 + s * 0.55, y0 + s * 0.24), fill=colour)
+    d.rounded_rectangle((x0 + s * 0.16, y0 + s * 0.44, x0 + s * 0.64, y0 + s * 0.70), radius=s * 0.03, fill=hole)
+
+    # The pencil, from its end at the upper right down to its tip, with a gap cut around it.
+    def pencil(grow):
+        (ax, ay), (bx, by), (tx, ty) = _pt(box, 0.98, 0.52), _pt(box, 0.64, 0.86), _pt(box, 0.52, 0.98)
+        ux, uy = (bx - ax) / math.hypot(bx - ax, by - ay), (by - ay) / math.hypot(bx - ax, by - ay)
+        nx, ny, half = -uy, ux, s * 0.075 + grow
+        return [(ax - ux * grow + nx * half, ay - uy * grow + ny * half), (bx + nx * half, by + ny * half),
+                (tx + ux * grow * 1.4, ty + uy * grow * 1.4), (bx - nx * half, by - ny * half),
+                (ax - ux * grow - nx * half, ay - uy * grow - ny * half)]
+    d.polygon(pencil(s * 0.06), fill=hole)
+    d.polygon(pencil(0.0), fill=colour)
 
 
 def _tray(d, box, colour):
@@ -112,11 +136,13 @@ def glyph_import(d, box, colour, _hole):
     d.polygon([_pt(box, 0.32, 0.46), _pt(box, 0.68, 0.46), _pt(box, 0.5, 0.70)], fill=colour)
 
 
-def glyph_export(d, box, colour, _hole):
-    w = max(1, int(box[2] * 0.08))
-    _tray(d, box, colour)
-    d.line((_pt(box, 0.5, 0.30), _pt(box, 0.5, 0.72)), fill=colour, width=w)
-    d.polygon([_pt(box, 0.32, 0.34), _pt(box, 0.68, 0.34), _pt(box, 0.5, 0.10)], fill=colour)
+def glyph_export_bracket(d, box, colour, _hole):
+    """An open bracket, open to the right, with an arrow leaving it to the right."""
+    w = max(1, int(box[2] * 0.09))
+    d.line([_pt(box, 0.56, 0.12), _pt(box, 0.10, 0.12), _pt(box, 0.10, 0.88), _pt(box, 0.56, 0.88)],
+           fill=colour, width=w, joint="curve")
+    d.line((_pt(box, 0.32, 0.5), _pt(box, 0.80, 0.5)), fill=colour, width=w)
+    d.polygon([_pt(box, 0.97, 0.5), _pt(box, 0.72, 0.28), _pt(box, 0.72, 0.72)], fill=colour)
 
 
 def glyph_trash(d, box, colour, hole):
@@ -130,13 +156,18 @@ def glyph_trash(d, box, colour, hole):
 
 
 def glyph_reset(d, box, colour, _hole):
+    """A circular arrow turning clockwise: the ring open at the top, the head at its end."""
     x0, y0, s = box
     w = max(1, int(s * 0.09))
-    d.arc((x0 + s * 0.18, y0 + s * 0.18, x0 + s * 0.82, y0 + s * 0.82), 320, 250, fill=colour, width=w)
-    a = math.radians(250)
-    tip = (x0 + s * 0.5 + s * 0.32 * math.cos(a), y0 + s * 0.5 + s * 0.32 * math.sin(a))
-    d.polygon([(tip[0] - s * 0.02, tip[1] - s * 0.16), (tip[0] + s * 0.18, tip[1] + s * 0.02),
-               (tip[0] - s * 0.04, tip[1] + s * 0.14)], fill=colour)
+    cx, cy, r = x0 + s * 0.5, y0 + s * 0.52, s * 0.34
+    start, end = 300, 580  # degrees, clockwise from 3 o'clock: round from the upper right to the left
+    d.arc((cx - r, cy - r, cx + r, cy + r), start, end, fill=colour, width=w)
+    a = math.radians(end)
+    px, py = cx + r * math.cos(a), cy + r * math.sin(a)
+    tx, ty = -math.sin(a), math.cos(a)  # the clockwise way along the ring
+    nx, ny = math.cos(a), math.sin(a)
+    d.polygon([(px + tx * s * 0.20, py + ty * s * 0.20), (px + nx * s * 0.15, py + ny * s * 0.15),
+               (px - nx * s * 0.15, py - ny * s * 0.15)], fill=colour)
 
 
 def glyph_globe(d, box, colour, _hole):
@@ -153,24 +184,34 @@ def glyph_globe(d, box, colour, _hole):
 
 # ---------------------------------------------------------------- buttons and toggles
 
-def _round_key(w, h, fill, ring, ink, glyph, nudge=0.0):
-    """A round key with a pictogram in the middle; `nudge` moves the pictogram down (pressed)."""
-    def paint(d, f):
-        s = w * f
-        edge = s * 0.045
-        d.ellipse((edge, edge, s - edge, h * f - edge), fill=fill, outline=ring, width=max(1, int(s * 0.045)))
-        glyph(d, (s * 0.22, h * f * 0.22 + s * nudge, s * 0.56), ink, fill)
-    return supersampled(w, h, paint)
+# The three states of a header or side button's pictogram, on a clear ground: light grey, white
+# under the mouse, dark grey while pressed.
+BUTTON_INKS = {"N": (172, 172, 172, 255), "O": WHITE, "D": (68, 68, 68, 255)}
 
 
-def icon_button(glyph):
-    """Round button with a pictogram: _N grey, _O lit mint, _D pressed green."""
+def pictogram_button(glyph):
+    """A button's pictogram on a clear ground, in the ink of the state (one colour throughout: the
+    scaling only softens its edges' opacity)."""
     def draw(w, h, state):
-        fill = {"N": GRAPHITE, "O": (0x3E, 0x5A, 0x52, 255), "D": PRESSED}[state]
-        ring = {"N": RING_GREY, "O": MINT_LIGHT, "D": MINT}[state]
-        ink = {"N": GLYPH_GREY, "O": MINT_LIGHT, "D": WHITE}[state]
-        return _round_key(w, h, fill, ring, ink, glyph, 0.02 if state == "D" else 0.0)
+        def paint(d, f):
+            s = w * f
+            glyph(d, (s * 0.07, h * f * 0.07, s * 0.86), BUTTON_INKS[state], CLEAR)
+        image = Image.new("RGBA", (w, h), BUTTON_INKS[state])
+        image.putalpha(supersampled(w, h, paint).getchannel("A"))
+        return image
     return draw
+
+
+def glyph_bluetooth_cut(rounded_rectangle):
+    """The Bluetooth rune cut out of an oval, or out of a rounded rectangle."""
+    def glyph(d, box, colour, hole):
+        x0, y0, s = box
+        if rounded_rectangle:
+            d.rounded_rectangle((x0 + s * 0.12, y0 + s * 0.02, x0 + s * 0.88, y0 + s * 0.98), radius=s * 0.18, fill=colour)
+        else:
+            d.ellipse((x0 + s * 0.14, y0 + s * 0.02, x0 + s * 0.86, y0 + s * 0.98), fill=colour)
+        glyph_bluetooth(d, (x0 + s * 0.08, y0 + s * 0.10, s * 0.84), hole, None)
+    return glyph
 
 
 def edit_toggle(lit):
@@ -218,18 +259,6 @@ def knob_well(d, s, f, ticks=True):
 
 def knob_shadow(w, h, _state):
     return supersampled(w, h, lambda d, f: knob_well(d, w * f, f), 2)
-
-
-def _led(d, cx, cy, r, lit):
-    """A lamp: mint with a light halo ring while lit, dark while not. Drawn opaque, since the
-    drawing replaces pixels rather than blending them."""
-    halo = r * 1.45
-    d.ellipse((cx - halo, cy - halo, cx + halo, cy + halo),
-              fill=(0x3A, 0x6E, 0x5A, 255) if lit else (0x30, 0x37, 0x3B, 255))
-    d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=MINT_LIGHT if lit else (0x1A, 0x1F, 0x22, 255))
-    if lit:
-        hr = r * 0.35
-        d.ellipse((cx - r * 0.45 - hr, cy - r * 0.45 - hr, cx - r * 0.45 + hr, cy - r * 0.45 + hr), fill=WHITE)
 
 
 def three_way_lever(index, above, left, right, below):
@@ -285,21 +314,58 @@ BYPASS_LINE = (0x8C, 0xE4, 0xF0, 255)
 BYPASS_LINE_TOP, BYPASS_LINE_BOTTOM = 53, 58
 
 
-def title(model):
-    """Brand and model name, left aligned on a clear ground."""
+# The titles' lettering: grey capitals on a clear ground.
+TITLE_GREY = (0xAC, 0xAC, 0xAC, 255)
+
+
+def title(words):
+    """The title lettering: `words` in grey capitals, left aligned on a clear ground."""
     def draw(w, h, _state):
         image, d = canvas(w, h)
-        brand = "D R A V O N"
-        font = font_for(brand, 30)
-        l, t, r, b = d.textbbox((0, 0), brand, font=font)
-        y = (h - (b - t)) / 2 - t
-        d.text((4 - l, y), brand, font=font, fill=TEXT_GREY)
-        x = 4 + (r - l) + 22
-        d.rounded_rectangle((x, 4, x + 4, h - 4), radius=2, fill=MINT)
-        words = f"{model}  MODELING AMPLIFIER" if model else "EDITOR"
-        font2 = font_for(words, 26)
-        l2, t2, r2, b2 = d.textbbox((0, 0), words, font=font2)
-        d.text((x + 20 - l2, (h - (b2 - t2)) / 2 - t2), words, font=font2, fill=MINT_LIGHT if model else TEXT_GREY)
+        font = font_for(words, 28)
+        l, t, r, b = d.textbbox((0, 0), words, font=font)
+        d.text((4 - l, (h - (b - t)) / 2 - t), words, font=font, fill=TITLE_GREY)
+        return image
+    return draw
+
+
+def model_title(model):
+    return title(f"{model}  MODELING AMPLIFIER")
+
+
+# The editor's title for a model it was not built for.
+GENERIC_TITLE = title("DRAVON  EDITOR")
+
+
+# ---------------------------------------------------------------- preset buttons (K: channel tabs)
+
+# Each preset's (channel's) own colour: 1 green, 2 orange, 3 red, 4 blue, 5 cyan, 6 violet,
+# 7 light pink.
+PRESET_COLOURS = {1: (0x3C, 0xC8, 0x5A), 2: (0xF0, 0x8C, 0x28), 3: (0xE0, 0x3C, 0x32), 4: (0x32, 0x78, 0xE6),
+                  5: (0x28, 0xC8, 0xDC), 6: (0xA0, 0x50, 0xDC), 7: (0xF8, 0xB4, 0xC8)}
+
+
+def preset_slot(number, lit, chosen, colour=None):
+    """A preset button: lit in the preset's colour (or `colour`) with its number in black, dark
+    with a grey number while not; a tick in the box at the right when chosen."""
+    fill_lit = (colour or PRESET_COLOURS[number]) + (255,)
+    # A lit slot's number is black on every colour: white would not read on the light ones.
+    lit_number = (0, 0, 0, 255)
+
+    def draw(w, h, _state):
+        def paint(d, f):
+            fill = fill_lit if lit else GRAPHITE
+            d.rounded_rectangle((1 * f, 1 * f, (w - 1) * f, (h - 1) * f), radius=8 * f, fill=fill,
+                                outline=(0x90, 0x90, 0x90, 255) if not lit else WHITE, width=2 * f)
+            bx0, by0, bx1, by1 = (w - 42) * f, 13 * f, (w - 14) * f, (h - 13) * f
+            d.rounded_rectangle((bx0, by0, bx1, by1), radius=4 * f, fill=(0x15, 0x18, 0x1A, 255),
+                                outline=(0xC0, 0xC0, 0xC0, 255), width=f)
+            if chosen:
+                d.line((bx0 + 6 * f, (by0 + by1) / 2, bx0 + 12 * f, by1 - 6 * f, bx1 - 5 * f, by0 + 6 * f),
+                       fill=WHITE, width=3 * f, joint="curve")
+        image = supersampled(w, h, paint)
+        d = ImageDraw.Draw(image)
+        centred_text(d, (8, 6, 60, h - 6), str(number), lit_number if lit else TEXT_GREY, start=34)
         return image
     return draw
 
@@ -436,17 +502,17 @@ EDITOR = [
     ("UI_Main_Web", (114, 82), web_button, "plain"),
     ("UI_Main_Toggle_Edit_Off", (68, 68), edit_toggle(False), "plain"),
     ("UI_Main_Toggle_Edit_On", (68, 68), edit_toggle(True), "plain"),
-    ("UI_Title_Dravon", (800, 36), title(None), "plain"),
-    ("UI_Title_R6", (800, 36), title("R6"), "plain"),
-    ("UI_Title_R9", (800, 36), title("R9"), "plain"),
+    ("UI_Title_Dravon", (800, 36), GENERIC_TITLE, "plain"),
+    ("UI_Title_R6", (800, 36), model_title("R6"), "plain"),
+    ("UI_Title_R9", (800, 36), model_title("R9"), "plain"),
 ] + [
     (f"UI_Main_Selector_{i + 1}", (224, 224), three_way_lever(i, "CHORUS", "P.", "M.", "FLANGER"), "plain")
     for i in range(3)
 ] + [
-    (f"UI_Main_Button_{name}", (size, size), icon_button(glyph), "states")
+    (f"UI_Main_Button_{name}", (size, size), pictogram_button(glyph), "states")
     for name, size, glyph in (
-        ("Settings", 68, glyph_gear), ("Bluetooth", 68, glyph_bluetooth), ("DrumLoop", 68, glyph_drum),
-        ("Speaker", 68, glyph_speaker), ("Tuner", 68, glyph_tuning_fork), ("Save", 68, glyph_floppy),
+        ("Settings", 68, glyph_gear), ("Bluetooth", 68, glyph_bluetooth_cut(False)), ("DrumLoop", 68, glyph_drum),
+        ("Speaker", 68, glyph_speaker), ("Tuner", 68, glyph_clip_tuner), ("Save", 68, glyph_floppy_pencil),
         ("Load", 68, glyph_import), ("ResetAll", 68, glyph_reset), ("DeleteIR", 136, glyph_trash),
-        ("PresetExport", 136, glyph_export))
+        ("PresetExport", 136, glyph_export_bracket))
 ]

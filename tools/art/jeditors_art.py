@@ -16,7 +16,7 @@ import math
 from PIL import ImageDraw
 
 from art_common import centred_text, fitted_font, supersampled
-from editor_art import BYPASS_LINE, BYPASS_LINE_BOTTOM, BYPASS_LINE_TOP, knob_well, rgba, scaled, title
+from editor_art import BYPASS_LINE, BYPASS_LINE_BOTTOM, BYPASS_LINE_TOP, knob_well, model_title, rgba, scaled
 from keditor_art import (glyph_amp, glyph_fan, glyph_gate, glyph_pedal, glyph_sliders, glyph_squares,
                          glyph_waves)
 
@@ -126,8 +126,8 @@ def knob_backdrop(w, h, _state):
 
 
 JEDITORS = [
-    ("UI_Title_J4", (800, 36), title("J4"), "plain"),
-    ("UI_Title_J7", (800, 36), title("J7"), "plain"),
+    ("UI_Title_J4", (800, 36), model_title("J4"), "plain"),
+    ("UI_Title_J7", (800, 36), model_title("J7"), "plain"),
     ("UI_J4_Knob_Backdrop", (224, 224), knob_backdrop, "plain"),
 ] + [
     (f"UI_Chain_{module}_{'On' if active else 'Off'}", (105, 140), chain_icon(module, active), "plain")

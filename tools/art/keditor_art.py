@@ -1,6 +1,10 @@
 """Pictures of the K-line editor screen (K1, K3, K5): background with the brand's logo, model
-titles in grey capitals, scene buttons, the copy-scene button, the amplifier's three-position
-lever, the black chain strip, and the chain icons and type banners of the K modules.
+titles, scene buttons, the copy-scene button, the amplifier's three-position lever, the black
+chain strip, and the chain icons and type banners of the K modules.
+
+The K5 shows a few pictures of its own where its screen is drawn differently from the K1's
+(which the K3 and the other editors share): channel 6's tab pink, the scene buttons white while
+off, and the Bluetooth rune cut out of a rounded rectangle.
 
 The background is drawn in editor coordinates (976 x 440) and scaled to its 1880 x 880 pixels,
 so its plates sit behind the controls that the editor's layout places there. Everything else
@@ -15,9 +19,9 @@ import math
 
 from PIL import Image, ImageDraw
 
-from art_common import MINT, PANEL_EDGE, TEXT_GREY, WHITE, canvas, centred_text, fitted_font, font_for, supersampled
-from editor_art import (BYPASS_LINE, DARK_WELL, GLYPH_GREY, HEADER, PLATE,
-                        PLATE_EDGE, RING_GREY, rgba, three_way_lever)
+from art_common import MINT, PANEL_EDGE, TEXT_GREY, WHITE, centred_text, fitted_font, font_for, supersampled
+from editor_art import (BUTTON_INKS, BYPASS_LINE, DARK_WELL, HEADER, PLATE, PLATE_EDGE, RING_GREY, glyph_bluetooth_cut,
+                        model_title, pictogram_button, preset_slot, rgba, three_way_lever)
 
 EDITOR_W, EDITOR_H = 976, 440
 
@@ -83,22 +87,6 @@ def brand_logo(d, box):
     d.text((x0 + mark_w + h * 0.3 - l, (y0 + y1) / 2 - (b - t) / 2 - t), word, font=font, fill=TEXT_GREY)
 
 
-# The model titles' lettering: grey capitals on a clear ground.
-TITLE_GREY = (0xAC, 0xAC, 0xAC, 255)
-
-
-def k_title(model):
-    """The model's name in grey capitals, left aligned on a clear ground."""
-    def draw(w, h, _state):
-        image, d = canvas(w, h)
-        words = f"{model}  MODELING AMPLIFIER"
-        font = font_for(words, 28)
-        l, t, r, b = d.textbbox((0, 0), words, font=font)
-        d.text((4 - l, (h - (b - t)) / 2 - t), words, font=font, fill=TITLE_GREY)
-        return image
-    return draw
-
-
 def k_chain_strip(w, h, _state):
     """The strip behind the chain icons: a black bar with rounded corners, crossed at mid-height
     by the signal's thin light-cyan line, which ends in a round dot at each end. The line is the
@@ -112,22 +100,21 @@ def k_chain_strip(w, h, _state):
     return supersampled(w, h, paint, 2)
 
 
-def scene_button(number, on):
-    """A scene: an outlined square with its number (off), filled white with a dark number (on)."""
+# The scene buttons' outline and number while off: grey (K1, K3), white (K5).
+SCENE_OFF_GREY = (172, 172, 172, 255)
+
+
+def scene_button(number, on, off_ink=SCENE_OFF_GREY):
+    """A scene: an outlined square with its number (off), filled white with a dark grey number (on)."""
     def draw(w, h, _state):
         def paint(d, f):
             d.rounded_rectangle((3 * f, 3 * f, (w - 3) * f, (h - 3) * f), radius=10 * f,
-                                fill=WHITE if on else (0, 0, 0, 0), outline=WHITE if on else GLYPH_GREY, width=3 * f)
+                                fill=WHITE if on else (0, 0, 0, 0), outline=WHITE if on else off_ink, width=3 * f)
         image = supersampled(w, h, paint)
         centred_text(ImageDraw.Draw(image), (10, 8, w - 10, h - 8), str(number),
-                     (0x41, 0x48, 0x4D, 255) if on else GLYPH_GREY, start=34)
+                     (0x41, 0x48, 0x4D, 255) if on else off_ink, start=34)
         return image
     return draw
-
-
-# The three states of a K button's pictogram, on a clear ground: light grey, white under the
-# mouse, dark grey while pressed.
-BUTTON_INKS = {"N": (172, 172, 172, 255), "O": WHITE, "D": (68, 68, 68, 255)}
 
 
 def copy_scene_button(w, h, state):
@@ -313,6 +300,10 @@ def k_type_banner(module):
 
 # ---------------------------------------------------------------- knob row
 
+# The K5's channel 6: pink (its channel 7 is the pale pink every editor shows).
+K5_CHANNEL_6 = (0xF0, 0x50, 0xA0)
+
+
 def amp_selector(index):
     """The amplifier's three-position lever: Vintage above, Off at the left, a dash at the right
     (the middle position) and Modern below."""
@@ -321,9 +312,9 @@ def amp_selector(index):
 
 KEDITOR = [
     ("UI_K_Background", (1880, 880), background, "plain"),
-    ("UI_Title_K1", (800, 36), k_title("K1"), "plain"),
-    ("UI_Title_K3", (800, 36), k_title("K3"), "plain"),
-    ("UI_Title_K5", (800, 36), k_title("K5"), "plain"),
+    ("UI_Title_K1", (800, 36), model_title("K1"), "plain"),
+    ("UI_Title_K3", (800, 36), model_title("K3"), "plain"),
+    ("UI_Title_K5", (800, 36), model_title("K5"), "plain"),
     ("UI_K_Chain_Strip", (1402, 204), k_chain_strip, "plain"),
     ("UI_Main_Button_CopyScene", (136, 136), copy_scene_button, "states"),
 ] + [
@@ -336,4 +327,11 @@ KEDITOR = [
     for n in (1, 2, 3) for on in (False, True)
 ] + [
     (f"UI_Main_AmpSelector_{i + 1}", (206, 206), amp_selector(i), "plain") for i in range(3)
+] + [
+    # The K5's own.
+    ("UI_K5_Preset_6_Open", (124, 54), preset_slot(6, True, False, K5_CHANNEL_6), "plain"),
+    ("UI_K5_Preset_6_Open_Choose", (124, 54), preset_slot(6, True, True, K5_CHANNEL_6), "plain"),
+    ("UI_K5_Main_Button_Bluetooth", (68, 68), pictogram_button(glyph_bluetooth_cut(True)), "states"),
+] + [
+    (f"UI_K5_Scene_{n}_Off", (60, 54), scene_button(n, False, WHITE), "plain") for n in (1, 2, 3)
 ]

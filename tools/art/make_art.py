@@ -105,30 +105,6 @@ def logo(w, h, _state):
     return image
 
 
-def preset_slot(number, lit, chosen):
-    colours = {1: (0x3C, 0xC8, 0x5A), 2: (0xF0, 0x8C, 0x28), 3: (0xE0, 0x3C, 0x32), 4: (0x32, 0x78, 0xE6),
-               5: (0x28, 0xC8, 0xDC), 6: (0xA0, 0x50, 0xDC), 7: (0xF8, 0xB4, 0xC8)}
-    # A lit slot's number is black on every colour: white would not read on the light ones.
-    lit_number = (0, 0, 0, 255)
-
-    def draw(w, h, _state):
-        def paint(d, f):
-            fill = colours[number] + (255,) if lit else GRAPHITE
-            d.rounded_rectangle((1 * f, 1 * f, (w - 1) * f, (h - 1) * f), radius=8 * f, fill=fill,
-                                outline=(0x90, 0x90, 0x90, 255) if not lit else WHITE, width=2 * f)
-            bx0, by0, bx1, by1 = (w - 42) * f, 13 * f, (w - 14) * f, (h - 13) * f
-            d.rounded_rectangle((bx0, by0, bx1, by1), radius=4 * f, fill=(0x15, 0x18, 0x1A, 255),
-                                outline=(0xC0, 0xC0, 0xC0, 255), width=f)
-            if chosen:
-                d.line((bx0 + 6 * f, (by0 + by1) / 2, bx0 + 12 * f, by1 - 6 * f, bx1 - 5 * f, by0 + 6 * f),
-                       fill=WHITE, width=3 * f, joint="curve")
-        image = supersampled(w, h, paint)
-        d = ImageDraw.Draw(image)
-        centred_text(d, (8, 6, 60, h - 6), str(number), lit_number if lit else TEXT_GREY, start=34)
-        return image
-    return draw
-
-
 def dialog_button(text_key):
     """The panels' dialog buttons (OK, Cancel, Exit, ...): a rounded pill outlined in green with
     its word in the same green; light green under the mouse; pressed, filled with the green and
@@ -145,26 +121,6 @@ def dialog_button(text_key):
         image = supersampled(w, h, paint)
         word = text.upper() if text.isascii() else text
         centred_text(ImageDraw.Draw(image), (int(h * 0.4), int(h * 0.18), w - int(h * 0.4), h - int(h * 0.18)), word, ink,
-                     offset=(0, 2 if state == "D" else 0))
-        return image
-    draw.text_key = text_key
-    return draw
-
-
-def pill_button(text_key, upper=True, outline=GREEN_OUTLINE, radius_ratio=0.5):
-    """A rounded button with a word; _N outlined, _O lit, _D pressed (filled, word nudged down)."""
-    def draw(w, h, state, text):
-        fill = {"N": SLATE, "O": (0x3E, 0x5A, 0x52, 255), "D": (0x2A, 0x8A, 0x5A, 255)}[state]
-        edge = {"N": outline, "O": MINT_LIGHT, "D": MINT}[state]
-
-        def paint(d, f):
-            r = int(h * radius_ratio * f) - f
-            d.rounded_rectangle((2 * f, 2 * f, (w - 2) * f, (h - 2) * f), radius=r, fill=fill, outline=edge, width=3 * f)
-        image = supersampled(w, h, paint)
-        d = ImageDraw.Draw(image)
-        word = text.upper() if upper and text.isascii() else text
-        colour = WHITE if state != "N" else (0xE8, 0xE8, 0xE8, 255)
-        centred_text(d, (int(h * 0.4), int(h * 0.18), w - int(h * 0.4), h - int(h * 0.18)), word, colour,
                      offset=(0, 2 if state == "D" else 0))
         return image
     draw.text_key = text_key
@@ -279,7 +235,8 @@ SHELL = [
     ("UI_Progress_Track", (511, 51), progress_track, "plain"),
     ("line", (1402, 204), chain_line, "plain"),
 ] + [
-    (f"Preset_{n}_{state}", (124, 54), preset_slot(n, state.startswith("Open"), state.endswith("Choose")), "plain")
+    (f"Preset_{n}_{state}", (124, 54), editor_art.preset_slot(n, state.startswith("Open"), state.endswith("Choose")),
+     "plain")
     for n in range(1, 8) for state in ("Close", "Close_Choose", "Open", "Open_Choose")
 ] + [
     (f"UI_Button_{word}", (268, 72), dialog_button(key), "language_states")

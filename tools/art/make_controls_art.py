@@ -2,6 +2,7 @@
 """Draws the pictures of the custom controls into resources/images/controls/.
 
 Knob filmstrips (12 x 10 frames, frame f turned 3 * f degrees clockwise from straight down; the
+large one, of the editors, a dark grey knurled knob with a white pointer and nothing around it; the
 small one, of the settings panels, only a white pointer mark),
 fader thumbs and the horizontal fader track. Same dark panel palette as make_art.py.
 
@@ -24,8 +25,9 @@ STATES = ("N", "O", "D")
 FRAMES, COLUMNS = 120, 12
 
 
-def knob_frame(size, frame):
-    """One knob frame: knurled dark cap with a light pointer; 30..330 degrees arc marks the travel."""
+def knob_frame(size, frame, travel_arc=True):
+    """One knob frame: knurled dark cap with a light pointer; with `travel_arc`, an arc around it
+    marks the 30..330 degrees of travel, lit up to the pointer."""
     angle = math.radians(3 * frame)  # from straight down, clockwise
 
     def paint(d, f):
@@ -33,9 +35,10 @@ def knob_frame(size, frame):
         c = s / 2
         # travel arc in the background (only over the knob's 300 degrees of travel)
         r_arc = s * 0.47
-        d.arc((c - r_arc, c - r_arc, c + r_arc, c + r_arc), start=120, end=60,
-              fill=(0x55, 0x5E, 0x63, 255), width=max(1, int(s * 0.025)))
-        if 10 <= frame <= 110 and frame > 10:
+        if travel_arc:
+            d.arc((c - r_arc, c - r_arc, c + r_arc, c + r_arc), start=120, end=60,
+                  fill=(0x55, 0x5E, 0x63, 255), width=max(1, int(s * 0.025)))
+        if travel_arc and 10 < frame <= 110:
             # lit part of the arc from the start of travel to the pointer (PIL: 0 = 3 o'clock, clockwise)
             end = 90 + 3 * frame
             d.arc((c - r_arc, c - r_arc, c + r_arc, c + r_arc), start=120, end=end,
@@ -59,6 +62,11 @@ def knob_frame(size, frame):
         px1, py1 = c + math.sin(-angle) * s * 0.31, c + math.cos(-angle) * s * 0.31
         d.line((px0, py0, px1, py1), fill=WHITE, width=max(2, int(s * 0.035)))
     return supersampled(size, size, paint, factor=3)
+
+
+def plain_knob_frame(size, frame):
+    """The editors' knob: the dark grey knurled knob whose white pointer alone shows the value."""
+    return knob_frame(size, frame, travel_arc=False)
 
 
 def knob_filmstrip(frame_size, drawing=knob_frame):
@@ -140,7 +148,7 @@ def pointer_frame(size, frame):
 
 # (name, (width, height), drawing, kind): kind "plain" is one picture, "states" one per _N/_O/_D.
 CONTROLS = [
-    ("UI_Knob_Filmstrip_Large", (2100, 1750), knob_filmstrip(175), "plain"),
+    ("UI_Knob_Filmstrip_Large", (2100, 1750), knob_filmstrip(175, plain_knob_frame), "plain"),
     ("UI_Knob_Filmstrip_Medium", (1272, 1060), knob_filmstrip(106), "plain"),
     ("UI_Knob_Filmstrip_Small", (720, 600), knob_filmstrip(60, pointer_frame), "plain"),
     ("UI_Fader_Patch_Thumb", (50, 102), patch_thumb, "states"),
