@@ -13,7 +13,8 @@ namespace EditorPictures
 using Button = EditorChildren::ButtonPictures;
 using Toggle = EditorChildren::TogglePictures;
 
-inline constexpr int knobShadow = 368;
+inline constexpr int knobShadow = 368;      // the knob scale behind the R6/R9 and J7 knobs
+inline constexpr int knobEndDots = 2368;    // a round shadow with a dot at each end of the travel (J4, K line)
 inline constexpr int knobFilmstrip = 184;
 inline constexpr int chainStrip = 369;
 inline constexpr int genericTitle = 247;     // the title of a model the editor was not built for

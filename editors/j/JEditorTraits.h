@@ -25,10 +25,6 @@ const TypeParameterMemoryTraits& typeMemory();
 // 54 IR slots, the first 36 factory slots on both models, the J factory IR data.
 const CabinetIRTraits& irArea();
 
-// The J4's knob backdrop: a round shadow with a dot at each end of the knobs' travel (the J7
-// shows the shared knob scale).
-inline constexpr int j4KnobBackdropPicture = 2368;
-
 // Title pictures.
 inline constexpr int genericTitlePicture = 247;
 inline constexpr int j4TitlePicture = 248;

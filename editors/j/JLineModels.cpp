@@ -26,10 +26,11 @@ ZavProtocolEngine* jProtocolOf()
 } // namespace
 
 // The J4 has no Bluetooth panel (the tuner button takes the Bluetooth button's place), its IR
-// knobs stand on plain ground and its row knobs on a backdrop of their own.
+// knobs stand on plain ground and its row knobs on a round shadow with a dot at each end of
+// their travel, as the K line's do.
 //                                         device id   title                          preset files       Bluetooth  IR knob scales  row knob backdrop                      store                protocol
 JEditorModel MainComponentJ7::model() { return { DeviceIdJ7, JEditorTraits::j7TitlePicture, "*.dravonj7patch", true,  true,  EditorPictures::knobShadow,             jStoreOf<UserDataJ7>, jProtocolOf<ZavMidiTransmissionJ7> }; }
-JEditorModel MainComponentJ4::model() { return { DeviceIdJ4, JEditorTraits::j4TitlePicture, "*.j4patch",       false, false, JEditorTraits::j4KnobBackdropPicture, jStoreOf<UserDataJ4>, jProtocolOf<ZavMidiTransmissionJ4> }; }
+JEditorModel MainComponentJ4::model() { return { DeviceIdJ4, JEditorTraits::j4TitlePicture, "*.j4patch",       false, false, EditorPictures::knobEndDots,          jStoreOf<UserDataJ4>, jProtocolOf<ZavMidiTransmissionJ4> }; }
 
 MainComponentJ7::MainComponentJ7() : JLineEditor (model()) {}
 MainComponentJ4::MainComponentJ4() : JLineEditor (model()) {}

@@ -93,7 +93,7 @@ void KLineEditor::createChildren()
     volumeLabel = adopt (makeLabel (juce::translate ("Volume"), juce::Colours::white, juce::Justification::centredTop));
 
     for (int i = 0; i < traits.knobCount; ++i)
-        knobBacks[(size_t) i] = adopt (makePicture (shared::knobShadow, Placement::stretchToFit));
+        knobBacks[(size_t) i] = adopt (makePicture (shared::knobEndDots, Placement::stretchToFit));
     for (int i = 0; i < traits.knobCount; ++i)
         knobs[(size_t) i] = adopt (std::make_unique<ZavKnob>());
 

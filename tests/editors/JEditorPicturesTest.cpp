@@ -4,6 +4,7 @@
 // the patch level's dB scale beside the fader's travel, the plot's axis titles and the IR knobs'
 // boxes captioned Level, Low Cut and High Cut; the J4's knob backdrop two dots at the ends of
 // the knobs' travel.
+#include "KnobBackdropCheck.h"
 #include "MainContentTestSupport.h"
 #include "support/PictureReading.h"
 
@@ -255,23 +256,5 @@ protected:
 TEST_F (J4KnobBackdrop, IsTwoDotsAtTheEndsOfTheKnobsTravel)
 {
     for (auto* backdrop : editor->knobShadows)
-    {
-        const auto picture = dynamic_cast<juce::ImageComponent&> (*backdrop).getImage();
-        ASSERT_TRUE (picture.isValid());
-        const auto marks = inkMarks (picture, {}, 0.7f);
-        ASSERT_EQ (marks.size(), 2u) << "not two dots";
-
-        // The travel runs from 30 to 330 degrees, clockwise from straight down.
-        std::vector<double> angles;
-        for (const auto& mark : marks)
-        {
-            const auto c = mark.toFloat().getCentre() - picture.getBounds().toFloat().getCentre();
-            EXPECT_LT (mark.getWidth(), picture.getWidth() / 10) << "a dot, not a line";
-            EXPECT_GT (std::hypot (c.x, c.y), picture.getWidth() * 0.35f) << "at the rim";
-            angles.push_back (std::fmod (std::atan2 (-c.x, c.y) * 180.0 / juce::MathConstants<double>::pi + 360.0, 360.0));
-        }
-        std::sort (angles.begin(), angles.end());
-        EXPECT_NEAR (angles[0], 30.0, 4.0);
-        EXPECT_NEAR (angles[1], 330.0, 4.0);
-    }
+        expectDotsAtTheEndsOfTheTravel (dynamic_cast<juce::ImageComponent&> (*backdrop).getImage());
 }

@@ -3,6 +3,7 @@
 // buttons in their channels' colours, the list-edit button a ticked check box, the three-way
 // lever's captions around it, and the patch-level caption clear of every mark of its scale.
 #include "KEditorTestSupport.h"
+#include "KnobBackdropCheck.h"
 #include "support/PictureReading.h"
 
 #include "app/KelpieApplication.h"
@@ -828,4 +829,10 @@ TEST (KEditorPictures, CopySceneButtonShowsTwoSheetsAboveTheWordScene)
         }
         EXPECT_GE (edges, 3) << "not two sheets, one over the other";
     }
+}
+
+TEST_P (KEditorPictureModels, KnobBackdropIsTwoDotsAtTheEndsOfTheKnobsTravel)
+{
+    for (int i = 0; i < editor->getTraits().knobCount; ++i)
+        expectDotsAtTheEndsOfTheTravel (editor->knobBacks[(size_t) i]->getImage());
 }

@@ -113,8 +113,8 @@ def type_banner(module):
 
 
 def knob_backdrop(w, h, _state):
-    """The J4's knob backdrop: a round shadow with a dot at each end of the knobs' travel, 30 and
-    330 degrees clockwise from straight down."""
+    """The backdrop of the J4's and the K editors' knobs: a round shadow with a dot at each end
+    of the knobs' travel, 30 and 330 degrees clockwise from straight down."""
     def paint(d, f):
         s = w * f
         knob_well(d, s, f, ticks=False)
@@ -128,7 +128,7 @@ def knob_backdrop(w, h, _state):
 JEDITORS = [
     ("UI_Title_J4", (800, 36), model_title("J4"), "plain"),
     ("UI_Title_J7", (800, 36), model_title("J7"), "plain"),
-    ("UI_J4_Knob_Backdrop", (224, 224), knob_backdrop, "plain"),
+    ("UI_Knob_Backdrop_Dots", (224, 224), knob_backdrop, "plain"),
 ] + [
     (f"UI_Chain_{module}_{'On' if active else 'Off'}", (105, 140), chain_icon(module, active), "plain")
     for module in MODULES for active in (True, False)
