@@ -208,6 +208,15 @@ wait_for_menu() {
     return 1
 }
 
+# Chooses the item of an open pop-up menu at a point of the screen. The menu takes an item on the
+# button's release only once it has seen the pointer over it, which a loaded machine may not
+# have done by the time a click that comes with the move is released: the pointer rests first.
+choose_menu_item() { # choose_menu_item <x> <y>
+    DISPLAY="$display" xdotool mousemove "$1" "$2"
+    sleep 0.3
+    DISPLAY="$display" xdotool click 1
+}
+
 # Share (0..1) of the pixels of a picture within 8 % of a colour.
 colour_share() {
     convert "$1" -fuzz 8% -fill black +opaque "#$2" -fill white -opaque "#$2" -colorspace Gray \
@@ -236,7 +245,7 @@ gui_check_menu_repaint() {
     echo "menu at $mx,$my ${mw}x$mh; window at $wx,$wy ${ww}x$wh"
 
     # The third item; the mouse then stays where it is, as a user's hand often does.
-    DISPLAY="$display" xdotool mousemove $((mx + mw / 2)) $((my + 55)) click 1
+    choose_menu_item $((mx + mw / 2)) $((my + 55))
     for _ in $(seq 1 100); do
         DISPLAY="$display" xdotool search --onlyvisible --name "^menu$" >/dev/null 2>&1 || break
         sleep 0.05
@@ -279,7 +288,7 @@ gui_check_scale_title() {
     sleep 0.3
     read -r mx my mw mh < <(window_rect "$menu")
     # Eight items of equal height: the last is 150 %.
-    DISPLAY="$display" xdotool mousemove $((mx + mw / 2)) $((my + mh - mh / 16 - 2)) click 1
+    choose_menu_item $((mx + mw / 2)) $((my + mh - mh / 16 - 2))
 
     local size=""
     for _ in $(seq 1 100); do
@@ -442,7 +451,7 @@ gui_check_k5_tuner_copy_drag() {
     menu=$(wait_for_menu) || { echo "the copy-scene menu did not open"; return 1; }
     sleep 0.3
     read -r mx my mw mh < <(window_rect "$menu")
-    DISPLAY="$display" xdotool mousemove $((mx + mw / 2)) $((my + mh - 14)) click 1
+    choose_menu_item $((mx + mw / 2)) $((my + mh - 14))
     await_traffic "-> F0 00 21 7A 70 0C 01 02" && await_traffic "<- F0 00 21 7A 70 0C 03 02" || return 1
     sleep 0.8
     shot k5-scene-copy
@@ -1019,14 +1028,17 @@ case "$case_name" in
         done
         sleep 1
         shot drumloop-before
-        # The drum button sits at the editor's top right, below the 33-pixel title row.
-        DISPLAY="$display" xdotool mousemove --window "$window" 884 63 click 1
+        # The drum button sits at the editor's top right, below the 33-pixel title row. On a
+        # heavily loaded machine a first click has once gone untaken; a second one is given.
         pixel_at() { convert "$artefacts/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
-        for _ in $(seq 1 50); do
-            sleep 0.1
-            shot r9-drumloop
-            # The panel's grey box, right of the looper buttons (editor 940, 240).
-            [ "$(pixel_at r9-drumloop 940 273)" = "757575" ] && break
+        for _ in 1 2; do
+            DISPLAY="$display" xdotool mousemove --window "$window" 884 63 click 1
+            for _ in $(seq 1 50); do
+                sleep 0.1
+                shot r9-drumloop
+                # The panel's grey box, right of the looper buttons (editor 940, 240).
+                [ "$(pixel_at r9-drumloop 940 273)" = "757575" ] && break 2
+            done
         done
         box=$(pixel_at r9-drumloop 940 273)
         before=$(pixel_at drumloop-before 300 433)
