@@ -1,4 +1,4 @@
-// The pictures of the J7 and J4 editors say what their descriptions say: each chain icon the
+// The pictures of the J7 and J4 editors as a user should see them: each chain icon the
 // module's glyph and word in its colour, grey and crossed by the strip's cyan line when bypassed;
 // each type banner the module's word in its colour on a black bar; the background's captions,
 // the patch level's dB scale beside the fader's travel, the plot's axis titles and the IR knobs'

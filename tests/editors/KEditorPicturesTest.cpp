@@ -647,7 +647,7 @@ void expectLever (const juce::Image& shown, bool up)
 }
 } // namespace
 
-TEST_P (KEditorPictureModels, KnobRowSwitchesShowTheirStateAsDescribed)
+TEST_P (KEditorPictureModels, KnobRowSwitchesShowTheirState)
 {
     for (const auto& c : switchCases)
     {

@@ -67,8 +67,7 @@ j_pictures_whole() { # j_pictures_whole <picture> <crop> <what>
         || { echo "$3: cut by the edge of its place"; return 1; }
 }
 
-# Whether a colour measured by j_pictures_hues is the one a word names, as the pictures'
-# descriptions use them.
+# Whether a colour measured by j_pictures_hues is the one a colour word names.
 j_pictures_colour_is() { # j_pictures_colour_is "<share> <hue> <saturation> <value>" <colour word> <what>
     local share hue sat val
     read -r share hue sat val <<<"$1"

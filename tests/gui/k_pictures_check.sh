@@ -91,6 +91,6 @@ gui_check_k_switches() { # gui_check_k_switches <case>
     echo "$p: save button's ink $rest at rest, $over under the mouse"
     [ "$rest" -ge 166 ] && [ "$rest" -le 178 ] && [ "$over" -ge 245 ] || failed="$failed save-button"
 
-    [ -z "$failed" ] || { echo "not shown as described:$failed"; return 1; }
+    [ -z "$failed" ] || { echo "not shown as it should be:$failed"; return 1; }
     return 0
 }

@@ -506,7 +506,7 @@ dominant_hue() { # dominant_hue <picture>
             print best * 15 + 7
         }'
 }
-# Whether a hue (degrees) lies in the band of a colour named as the pictures are described.
+# Whether a hue (degrees) lies in the band of a colour word (red, orange, yellow, ...).
 hue_named() { # hue_named <hue> <colour>
     awk -v h="$1" -v c="$2" 'BEGIN {
         if (h == "none") exit 1

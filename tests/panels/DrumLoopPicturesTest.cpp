@@ -1,4 +1,4 @@
-// The drum and loop panels' pictures say what their descriptions say, read as the panel shows
+// The drum and loop panels' pictures as a user should see them, read as the panel shows
 // them: the record-mode switch lights the chosen side (dark grey with yellow lettering; the
 // other side light grey with pale lettering) in both modes and the three languages; the looper
 // buttons are discs, or rounded squares on the J7 and K1 panels, in their colours; the tap key
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-// What the switch's two segments show, from the descriptions of the record-mode switch.
+// What the record-mode switch's two segments show.
 struct Segment
 {
     const char* ground;
@@ -106,7 +106,7 @@ TEST_F (DrumLoopPicturesTest, TheRecordSwitchLightsTheChosenSideInEveryLanguage)
 }
 
 // The looper buttons in two of the device's states: the colour of each button's ground, as the
-// looper's description gives it (0 for a dark button: a grey symbol on black).
+// looper shows it (0 for a dark button: a grey symbol on black).
 struct LooperRow
 {
     int state;

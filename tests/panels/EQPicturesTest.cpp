@@ -1,4 +1,4 @@
-// The EQ panels' pictures say what their descriptions say, read from the panel's own controls:
+// The EQ panels' pictures as a user should see them, read from the panel's own controls:
 // the type bar is black with a light grey outline and a light grey EQ at its left, free on its
 // right for the type's name; the reset key is a dark grey square with a black R, a grey R under
 // the mouse and a white R pressed; the high-pass switch's cream knob stands at 50, 80 and 160,

@@ -8,7 +8,7 @@
 // word that ink spells. For tests that hold a picture to what it must show.
 namespace dravon::test
 {
-// A row of a table test: what a module's picture shows, as its description words it.
+// A row of a table test: what a module's picture shows, in words and a colour word.
 struct ModuleLook
 {
     int module;

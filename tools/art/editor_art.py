@@ -2,8 +2,8 @@
 switch pictures that stand in for a knob; and the pictures every editor shows alike: the titles
 (the model's name in grey capitals on a clear ground), the header and side buttons (a pictogram
 on a clear ground, light grey at rest, white under the mouse, dark grey pressed) and the preset
-buttons (K: channel tabs) in their colours. The chain icons and type banners are drawn as the J4
-describes them, in jeditors_art.
+buttons (K: channel tabs) in their colours. The chain icons and type banners are drawn in
+jeditors_art.
 
 The background is drawn in editor coordinates (976 x 794) and scaled to its 1880 x 1568 pixels,
 so its plates sit behind the controls that the editor's layout places there: the frames with

@@ -48,7 +48,7 @@ def glyph_cone(d, box, colour, w):
     d.line((_at(box, 0.22, 0.12), _at(box, 0.78, 0.12)), fill=colour, width=max(1, w // 2))
 
 
-# Module colours and words as the J4 describes them; Comp and EQ for the R6/R9 chain.
+# Module colours and words; Comp and EQ for the R6/R9 chain.
 MODULES = {
     "Comp": ((0xF5, 0xD0, 0x1E), "COMP", glyph_fan),
     "EFX": ((0xF5, 0x8A, 0x1E), "EFX", glyph_pedal),
