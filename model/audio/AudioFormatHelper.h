@@ -17,9 +17,9 @@ public:
     // source that already has that form is copied unchanged; any other is resampled, keeping
     // its first channel(s).
     //
-    // A source that is missing or not a regular file (a folder, a pipe, a device) is never
-    // read (nor waited for) and leaves outPath untouched. Otherwise outPath is emptied first and keeps nothing
-    // unless the conversion succeeds: when the format registered first for the source's
+    // A source that is missing or not a regular file (a folder, a pipe, a device) is never read
+    // (nor waited for) and leaves outPath untouched. Otherwise outPath is emptied first and keeps
+    // nothing unless the conversion succeeds: when the format registered first for the source's
     // extension cannot read it, when the file has no samples or absurd parameters, or when a
     // write fails. The finished file is moved into place whole. Returns true when outPath holds
     // the converted (or copied) file.

@@ -13,9 +13,9 @@
 // ends the write, removes the temporary file and is returned, with what the system said.
 //
 // A temporary file of the same target left by a writer that died is removed by the next write of
-// that target, or with the target when it is removed. A writer holds an advisory lock on its temporary file while it lives, so the
-// temporary files of writers still at work, in this process or another, are left alone, as are
-// those of other targets.
+// that target, or with the target when it is removed. A writer holds an advisory lock on its
+// temporary file while it lives, so the temporary files of writers still at work, in this process
+// or another, are left alone, as are those of other targets.
 namespace DurableWrite
 {
 // Writes the bytes in pieces of at most this many, one system call each.
