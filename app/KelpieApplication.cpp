@@ -3,8 +3,10 @@
 #include "ui/EmbeddedFonts.h"
 #include "ui/LanguageManager.h"
 #include "ui/LocaleLanguage.h"
+#include "app/QuitRequest.h"
 #include "app/QuitSignals.h"
 #include "app/StandaloneFilterWindow.h"
+#include "app/XInputPump.h"
 #include "ui/CustomLookAndFeel.h"
 #include "model/store/SaveFailureReport.h"
 #include "protocol/ZavProtocolSupport.h"
@@ -23,6 +25,11 @@ KelpieApplication::~KelpieApplication()
 void KelpieApplication::closeWindow()
 {
     window.reset();
+}
+
+void KelpieApplication::systemRequestedQuit()
+{
+    dravon::requestQuit();
 }
 
 void KelpieApplication::installDefaultLook()
@@ -68,5 +75,6 @@ void KelpieApplication::initialise (const juce::String&)
     window.reset(); // an earlier window goes first
     window = std::make_unique<StandaloneFilterWindow> (getApplicationName(), background);
 
+    xInput = std::make_unique<XInputPump>();
     quitSignals = std::make_unique<QuitSignals> ([this] { systemRequestedQuit(); });
 }

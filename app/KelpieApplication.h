@@ -7,6 +7,7 @@
 class StandaloneFilterWindow;
 class CustomLookAndFeel;
 class QuitSignals;
+class XInputPump;
 
 // The application object: picks the interface language from the locale, makes the embedded
 // fonts the default faces, and owns the one document window (whose destructor tears the rest
@@ -23,7 +24,7 @@ public:
 
     void initialise (const juce::String& commandLine) override;
     void shutdown() override {}
-    void systemRequestedQuit() override { quit(); }
+    void systemRequestedQuit() override;
     void anotherInstanceStarted (const juce::String&) override {}
 
     StandaloneFilterWindow* getWindow() const noexcept { return window.get(); }
@@ -49,6 +50,7 @@ protected:
     void closeWindow();
 
 private:
-    std::unique_ptr<QuitSignals> quitSignals; // SIGTERM and SIGHUP quit as the close button does
+    std::unique_ptr<QuitSignals> quitSignals; // SIGTERM, SIGHUP and SIGINT quit as the close button does
+    std::unique_ptr<XInputPump> xInput;       // input Xlib read ahead of the loop still arrives
     std::unique_ptr<StandaloneFilterWindow> window;
 };

@@ -4,72 +4,118 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <mutex>
+#include <poll.h>
 #include <unistd.h>
 #include <utility>
 
 namespace
 {
-constexpr std::array<int, 2> quitSignals { SIGTERM, SIGHUP };
+constexpr std::array<int, 3> quitSignals { SIGTERM, SIGHUP, SIGINT };
 
-// The pipe's end the handler writes to; -1 while no object watches.
-volatile sig_atomic_t wakeWriteEnd = -1;
-struct sigaction earlierActions[quitSignals.size()];
-bool handled[quitSignals.size()] {};
+// The pipe between the handler and the watching thread. It is made once and never closed: a
+// handler running on another thread may be about to write to it at any moment, and a closed
+// descriptor's number could by then belong to some other file.
+struct WakePipe
+{
+    int readEnd = -1;
+    std::atomic<int> writeEnd { -1 };
+};
+static_assert (std::atomic<int>::is_always_lock_free, "the handler reads it");
+
+WakePipe wakePipe;
 
 extern "C" void onQuitSignal (int)
 {
     const int savedErrno = errno;
     const char byte = 1;
-    if (wakeWriteEnd >= 0)
-        (void) ::write (wakeWriteEnd, &byte, 1); // a full pipe already holds a quit request
+    const int end = wakePipe.writeEnd.load();
+    if (end >= 0)
+        (void) ::write (end, &byte, 1); // a full pipe already holds a quit request
     errno = savedErrno;
+}
+
+// Makes the pipe and installs the handlers, once per process. False when there is no pipe: the
+// signals then keep their default and end the program at once.
+bool installOnce()
+{
+    static const bool installed = []
+    {
+        int ends[2];
+        if (::pipe2 (ends, O_CLOEXEC | O_NONBLOCK) != 0)
+            return false;
+        wakePipe.readEnd = ends[0];
+        wakePipe.writeEnd = ends[1];
+
+        struct sigaction action {};
+        action.sa_handler = onQuitSignal;
+        sigemptyset (&action.sa_mask);
+        action.sa_flags = SA_RESTART; // other threads' system calls go on as if nothing happened
+        for (const auto signal : quitSignals)
+        {
+            // A signal ignored from the start stays ignored (`nohup` asks that of SIGHUP).
+            struct sigaction earlier {};
+            if (::sigaction (signal, nullptr, &earlier) == 0 && earlier.sa_handler != SIG_IGN)
+                ::sigaction (signal, &action, nullptr);
+        }
+        return true;
+    }();
+    return installed;
+}
+
+// Empties the pipe; true when it held anything.
+bool drainPipe()
+{
+    char bytes[64];
+    bool any = false;
+    while (::read (wakePipe.readEnd, bytes, sizeof (bytes)) > 0)
+        any = true;
+    return any;
 }
 } // namespace
 
-QuitSignals::QuitSignals (std::function<void()> quit) : quitRequested (std::move (quit))
+QuitSignals::QuitSignals (std::function<void()> quit)
+    : quitRequested (std::make_shared<std::function<void()>> (std::move (quit)))
 {
-    int ends[2];
-    if (::pipe2 (ends, O_CLOEXEC | O_NONBLOCK) != 0)
-        return; // the signals keep their default: they end the program at once, as before
+    if (! installOnce())
+        return;
 
-    readEnd = ends[0];
-    wakeWriteEnd = ends[1];
-    juce::LinuxEventLoop::registerFdCallback (readEnd, [this] (int) { drainAndQuit(); });
-
-    struct sigaction action {};
-    action.sa_handler = onQuitSignal;
-    sigemptyset (&action.sa_mask);
-    action.sa_flags = SA_RESTART; // other threads' system calls go on as if nothing happened
-    for (size_t i = 0; i < quitSignals.size(); ++i)
-    {
-        // A signal ignored from the start stays ignored (`nohup` asks that of SIGHUP).
-        handled[i] = ::sigaction (quitSignals[i], nullptr, &earlierActions[i]) == 0
-                     && earlierActions[i].sa_handler != SIG_IGN
-                     && ::sigaction (quitSignals[i], &action, nullptr) == 0;
-    }
+    drainPipe(); // bytes an earlier watcher left behind ask for nothing now
+    watcher = std::thread ([this, target = std::weak_ptr<std::function<void()>> (quitRequested)]
+                           { watch (target); });
 }
 
 QuitSignals::~QuitSignals()
 {
-    for (size_t i = 0; i < quitSignals.size(); ++i)
-        if (std::exchange (handled[i], false))
-            ::sigaction (quitSignals[i], &earlierActions[i], nullptr);
-
-    if (readEnd < 0)
+    quitRequested.reset();
+    if (! watcher.joinable())
         return;
 
-    juce::LinuxEventLoop::unregisterFdCallback (readEnd);
-    const int writeEnd = wakeWriteEnd;
-    wakeWriteEnd = -1;
-    ::close (writeEnd);
-    ::close (readEnd);
+    stopping = true;
+    const char byte = 0;
+    (void) ::write (wakePipe.writeEnd.load(), &byte, 1); // a full pipe wakes the thread as well
+    watcher.join();
 }
 
-void QuitSignals::drainAndQuit()
+void QuitSignals::watch (const std::weak_ptr<std::function<void()>>& target)
 {
-    char bytes[64];
-    while (::read (readEnd, bytes, sizeof (bytes)) > 0)
+    bool asked = false;
+    for (;;)
     {
+        pollfd pipe { wakePipe.readEnd, POLLIN, 0 };
+        if (::poll (&pipe, 1, -1) < 0 && errno != EINTR)
+            return;
+        const bool signalled = drainPipe();
+        if (stopping)
+            return;
+        if (! signalled || asked)
+            continue; // one quit is enough; later signals only ask for it again
+
+        asked = true;
+        juce::MessageManager::callAsync ([target]
+        {
+            if (auto quit = target.lock())
+                (*quit)();
+        });
     }
-    quitRequested();
 }

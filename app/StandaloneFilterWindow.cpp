@@ -4,6 +4,7 @@
 #include "ui/LanguageManager.h"
 #include "app/MainWindow.h"
 #include "app/ModelTable.h"
+#include "app/QuitRequest.h"
 #include "ui/SharedHeader.h"
 #include "app/WindowScale.h"
 #include "ui/FileChooserSeam.h"
@@ -317,7 +318,7 @@ void StandaloneFilterWindow::mouseUp (const juce::MouseEvent& e)
 
 void StandaloneFilterWindow::closeButtonPressed()
 {
-    juce::JUCEApplicationBase::quit();
+    dravon::requestQuit();
 }
 
 void StandaloneFilterWindow::buttonClicked (juce::Button* button)

@@ -23,6 +23,19 @@ TEST (SimScript, GoodLinesAreKeptInFileOrder)
     EXPECT_EQ (parsed.steps[2].message.size(), 15u);
 }
 
+TEST (SimScript, DelayLinesChangeTheReplyDelayInsteadOfSending)
+{
+    const auto parsed = parseScript ("at 200 delay 1500\nat 250 send B0 7F 7F\nat 900 delay 0\n");
+    EXPECT_TRUE (parsed.errors.empty());
+    ASSERT_EQ (parsed.steps.size(), 3u);
+    EXPECT_EQ (parsed.steps[0].atMilliseconds, 200);
+    EXPECT_EQ (parsed.steps[0].replyDelayMs, 1500);
+    EXPECT_TRUE (parsed.steps[0].message.empty());
+    EXPECT_FALSE (parsed.steps[1].replyDelayMs.has_value());
+    EXPECT_EQ (parsed.steps[1].message, hex ("B0 7F 7F"));
+    EXPECT_EQ (parsed.steps[2].replyDelayMs, 0);
+}
+
 TEST (SimScript, MalformedLinesAreReportedWithTheirNumberAndSkipped)
 {
     const char* bad[] = {
@@ -38,6 +51,10 @@ TEST (SimScript, MalformedLinesAreReportedWithTheirNumberAndSkipped)
         "at 10 send B0 17 2A 01", // four bytes are not one message
         "at 10 send F0 43 58",    // system exclusive without its end
         "AT 10 SEND C0 03",       // keywords are lower case
+        "at 10 delay",            // no delay
+        "at 10 delay 1.5",        // not whole milliseconds
+        "at 10 delay 20 30",      // one delay a line
+        "at 10 wait 20",          // neither "send" nor "delay"
     };
     std::string text;
     for (const auto* line : bad)

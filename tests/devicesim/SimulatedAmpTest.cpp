@@ -432,3 +432,45 @@ TEST (SimEnvironment, AModelCodeStartsTheAmpWithItsLogAndScript)
     EXPECT_EQ (environmentAmp(), nullptr);
     EXPECT_TRUE (cable.getInputs().isEmpty());
 }
+
+TEST (SimEnvironment, TheReplyDelayVariableMakesEveryAnswerWait)
+{
+    const struct
+    {
+        const char* value;
+        bool answersLater;
+        bool reported;
+    } cases[] = { { "", false, false },   { "0", false, false },     { "2000", true, false },
+                  { "10000", true, false }, { "10001", false, true }, { "-5", false, true },
+                  { "1.5", false, true },  { "soon", false, true } };
+    for (const auto& c : cases)
+    {
+        dravon::VirtualCable cable;
+        const auto run = runEnvironment (cable, { { "DRAVON_SIMULATE", "R9" }, { "DRAVON_SIMULATE_REPLY_DELAY", c.value } });
+        ASSERT_TRUE (run.started) << c.value;
+        EXPECT_EQ (run.errors.find ("DRAVON_SIMULATE_REPLY_DELAY") != std::string::npos, c.reported)
+            << c.value << ": " << run.errors;
+
+        auto output = cable.openOutput (environmentAmp()->device()->getOutputIdentifier());
+        ASSERT_NE (output, nullptr);
+        const auto inquiry = hex ("F0 43 58 00 F7");
+        output->sendMessageNow (juce::MidiMessage (inquiry.data(), static_cast<int> (inquiry.size())));
+        EXPECT_EQ (environmentAmp()->isIdle(), ! c.answersLater) << c.value << ": the answer waits";
+
+        output.reset();
+        stopFromEnvironment();
+    }
+}
+
+TEST_F (SimulatedAmpTest, AScriptsDelayLineMakesTheLaterAnswersWait)
+{
+    start (ModelCode::R9);
+    toAmp (hex ("F0 43 58 00 F7"));
+    EXPECT_TRUE (amp->isIdle()) << "answered at once";
+
+    amp->playScript (parseScript ("at 0 delay 5000").steps);
+    ASSERT_TRUE (dravon::test::pumpUntil ([&] { return amp->isIdle(); })) << "the delay line was played";
+    toAmp (hex ("F0 43 58 00 F7"));
+    EXPECT_FALSE (amp->isIdle()) << "the answer waits";
+    EXPECT_EQ (editor.count(), 1u);
+}

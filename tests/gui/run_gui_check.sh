@@ -13,6 +13,10 @@
 #              DRAVON_SIMULATE=R9, its traffic logged: with the tuner open, SIGTERM / SIGHUP quits as
 #              the close button does: exit 0, one tuner-off frame, the parameter memory saved
 #              (tests/gui/signals_check.sh)
+#   quit_read_click_R9, quit_read_click_J7, quit_read_click_K1, quit_read_click_K5, quit_read_busy,
+#   quit_read_sigterm, quit_read_sigint, quit_read_tuner, quit_sigterm_burst
+#              the close button and the signals while the editor reads the amp, and signals during
+#              the teardown: exit 0 and nothing more of the read (tests/gui/quit_check.sh)
 #   editor     DRAVON_SIMULATE=R9: screenshot of the R9 editor once the first preset is shown
 #   eq         DRAVON_SIMULATE=R9: a double click on the EQ icon and a choice in its menu open the
 #              EQ panel (grey frame over the darkened editor); the first band's scale has plain
@@ -102,6 +106,7 @@ source "$(dirname "$0")/settings_dialogs_check.sh"
 source "$(dirname "$0")/k_pictures_check.sh"
 source "$(dirname "$0")/drum_pictures_check.sh"
 source "$(dirname "$0")/signals_check.sh"
+source "$(dirname "$0")/quit_check.sh"
 workdir=$(mktemp -d)
 xvfb_pid=""
 editor_pid=""
@@ -154,6 +159,7 @@ case "$case_name" in
     k5_tuner_copy_drag) env_vars+=(DRAVON_SIMULATE=K5 DRAVON_SIMULATE_LOG="$workdir/traffic.log") ;;
     quit_sigterm|quit_sighup)
         env_vars+=(DRAVON_SIMULATE=R9 DRAVON_SIMULATE_LOG="$workdir/traffic.log" XDG_CONFIG_HOME="$HOME/.config") ;;
+    quit_read_*|quit_sigterm_burst) quit_case_environment "$case_name" ;;
     zh_CN) env_vars+=(LANGUAGE=zh_CN) ;;
     zh_TW) env_vars+=(LANGUAGE=zh_TW) ;;
     r9_panels_zh_*|export_chooser_zh_*|drum_style_menu|settings_dialogs*) env_vars+=(DRAVON_SIMULATE=R9) ;;
@@ -688,12 +694,13 @@ await_dialog_titled() { # await_dialog_titled <picture> <title> <seconds to sett
     echo "dialog titled \"$title\""
     [ "$title" = "$2" ] || { echo "not the dialog \"$2\""; return 1; }
 }
-await_clean_exit() { # await_clean_exit <what ended it>: the editor ends within 5 s, with status 0
-    for _ in $(seq 1 100); do
+await_clean_exit() { # await_clean_exit <what ended it> [seconds]: the editor ends in time (5 s), with status 0
+    local seconds=${2:-5}
+    for _ in $(seq 1 $((seconds * 20))); do
         kill -0 "$editor_pid" 2>/dev/null || break
         sleep 0.05
     done
-    if kill -0 "$editor_pid" 2>/dev/null; then echo "still running 5 s after $1"; return 1; fi
+    if kill -0 "$editor_pid" 2>/dev/null; then echo "still running $seconds s after $1"; return 1; fi
     local status=0
     wait "$editor_pid" || status=$?
     editor_pid=""
@@ -1133,6 +1140,14 @@ case "$case_name" in
         ;;
     k1_record_switch)
         gui_check_record_switch 206 639 293 square
+        exit $?
+        ;;
+    quit_read_*)
+        gui_check_quit_in_read "$case_name"
+        exit $?
+        ;;
+    quit_sigterm_burst)
+        gui_check_quit_sigterm_burst
         exit $?
         ;;
     *) echo "unknown case $case_name"; exit 2 ;;

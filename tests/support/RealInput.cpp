@@ -122,6 +122,15 @@ void RealInput::clickAt (juce::Point<int> screenPoint)
     x->deliver();
 }
 
+void RealInput::clickUnread()
+{
+    if (! isAvailable())
+        return;
+    x->fakeButton (x->display, 1, 1, 0);
+    x->fakeButton (x->display, 1, 0, 0);
+    x->sync (x->display, 0);
+}
+
 void RealInput::click (const juce::Component& target)
 {
     clickAt (target.getScreenBounds().getCentre());

@@ -27,6 +27,9 @@ public:
     // A left click on the middle of a component as it lies on the screen, or on a point.
     void click (const juce::Component& target);
     void clickAt (juce::Point<int> screenPoint);
+    // A left click where the pointer is, taken by the server and sent on to the program, whose
+    // message loop does not run here: the press and the release wait on its connection.
+    void clickUnread();
     // One key pressed and released, by its X name ("Return", "space", "Up", "1", "a").
     void press (const char* keyName);
     // Each character of a text of letters and digits, one key after another.

@@ -33,6 +33,23 @@ std::vector<ScriptStep> loadScript (const juce::String& path, std::ostream& erro
         errors << "DRAVON_SIMULATE_SCRIPT: " << e << " (skipped)\n";
     return std::move (parsed.steps);
 }
+
+constexpr int longestReplyDelayMs = 10000;
+
+// The reply delay in milliseconds; 0 when unset or not a whole number in range (reported).
+int replyDelayFrom (const juce::String& text, std::ostream& errors)
+{
+    if (text.isEmpty())
+        return 0;
+    const auto value = text.getIntValue();
+    if (! text.containsOnly ("0123456789") || text.length() > 5 || value > longestReplyDelayMs)
+    {
+        errors << "DRAVON_SIMULATE_REPLY_DELAY: \"" << text << "\" is not a number of milliseconds"
+               << " from 0 to " << longestReplyDelayMs << "; the amp answers at once.\n";
+        return 0;
+    }
+    return value;
+}
 } // namespace
 
 bool startFromEnvironment()
@@ -73,6 +90,7 @@ bool startFromEnvironment (const EnvironmentSource& source)
     const auto scriptPath = source.variable ("DRAVON_SIMULATE_SCRIPT").trim();
     if (scriptPath.isNotEmpty())
         options.script = loadScript (scriptPath, errors);
+    options.replyDelayMs = replyDelayFrom (source.variable ("DRAVON_SIMULATE_REPLY_DELAY").trim(), errors);
 
     auto& amp = runningAmp();
     amp.reset();

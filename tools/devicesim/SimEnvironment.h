@@ -24,10 +24,16 @@
                                    in upper-case hex separated by single spaces.
     DRAVON_SIMULATE_SCRIPT=<file>  lines "at <ms> send <hex bytes>": the amp sends each message that
                                    many milliseconds after it has answered the editor's current-
-                                   preset read. '#' starts a comment line; a malformed line is
-                                   reported on standard error and skipped.
+                                   preset read; lines "at <ms> delay <ms>" change the reply delay
+                                   below from then on. '#' starts a comment line; a malformed line
+                                   is reported on standard error and skipped.
+    DRAVON_SIMULATE_REPLY_DELAY=<ms>
+                                   the amp answers each request that many milliseconds after it
+                                   came (0 to 10000; 0, the default, answers at once), as a slow
+                                   amp would: the connection read then takes long enough to act
+                                   in its middle. Anything else is reported and ignored.
 
-    Without DRAVON_SIMULATE nothing changes (the other two are then ignored).
+    Without DRAVON_SIMULATE nothing changes (the others are then ignored).
 */
 namespace dravon::sim
 {

@@ -59,17 +59,31 @@ ParsedScript parseScript (const std::string& text)
         };
 
         std::istringstream words (line);
-        std::string at, ms, send;
-        words >> at >> ms >> send;
+        std::string at, ms, verb;
+        words >> at >> ms >> verb;
         ScriptStep step;
-        if (at != "at" || send != "send")
+        if (at != "at" || (verb != "send" && verb != "delay"))
         {
-            fail ("expected \"at <ms> send <hex bytes>\"");
+            fail ("expected \"at <ms> send <hex bytes>\" or \"at <ms> delay <ms>\"");
             continue;
         }
         if (! parseMilliseconds (ms, step.atMilliseconds))
         {
             fail ("the time is not a whole number of milliseconds");
+            continue;
+        }
+        if (verb == "delay")
+        {
+            std::string delay, extra;
+            words >> delay >> extra;
+            int delayMs = 0;
+            if (! extra.empty() || ! parseMilliseconds (delay, delayMs))
+            {
+                fail ("the delay is not a whole number of milliseconds");
+                continue;
+            }
+            step.replyDelayMs = delayMs;
+            result.steps.push_back (std::move (step));
             continue;
         }
         std::string rest;

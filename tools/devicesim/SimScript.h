@@ -2,17 +2,22 @@
 
 #include "SimBytes.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
-// The amp's script: lines "at <ms> send <hex bytes>" that the simulated amp plays after it has
-// answered the editor's current-preset read. Lines starting with '#' and blank lines are skipped.
+// The amp's script, played after the amp has answered the editor's current-preset read. Lines:
+//   at <ms> send <hex bytes>   the amp sends the message, as the player's action would make it
+//   at <ms> delay <ms>         from then on the amp answers each request that many milliseconds
+//                              after it came (0: at once), as a slow or busy amp would
+// Lines starting with '#' and blank lines are skipped.
 namespace dravon::sim
 {
 struct ScriptStep
 {
     int atMilliseconds = 0;
-    Bytes message;
+    Bytes message;                   // sent, unless the step sets the reply delay
+    std::optional<int> replyDelayMs; // the new reply delay of a "delay" step
 };
 
 struct ParsedScript

@@ -137,8 +137,13 @@ void SimulatedAmp::startScript (const std::vector<ScriptStep>& steps)
     scriptStarted = true;
     const auto start = SimScheduler::Clock::now();
     for (const auto& step : steps)
-        scheduler->runAt (start + std::chrono::milliseconds (step.atMilliseconds),
-                          [this, m = step.message] { dispatchOwn (m); });
+    {
+        const auto due = start + std::chrono::milliseconds (step.atMilliseconds);
+        if (step.replyDelayMs)
+            scheduler->runAt (due, [this, delay = *step.replyDelayMs] { setReplyDelay (delay); });
+        else
+            scheduler->runAt (due, [this, m = step.message] { dispatchOwn (m); });
+    }
 }
 
 void SimulatedAmp::record (TrafficDirection direction, const Bytes& message)
