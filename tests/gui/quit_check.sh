@@ -1,8 +1,9 @@
 # The quit cases while the editor reads the amp (sourced by run_gui_check.sh; uses its display,
 # window, editor_pid, workdir, artefacts, await_colour and await_clean_exit). The amp logs its
 # traffic and answers every request a few seconds after it came (DRAVON_SIMULATE_REPLY_DELAY,
-# or a "delay" line of its script): right after a request of the read has gone out, the next one can only
-# follow that answer, so a request logged after the quit was asked for is one the quit let out.
+# or a "delay" line of its script): right after a request of the read has gone out, the next
+# one can only follow that answer, so a request logged after the quit was asked for is one the
+# quit let out.
 #
 #   quit_read_click_<model>     the pointer rests on the close button; the click lands in the read
 #                               and no other X event follows: exit 0, nothing more of the read
