@@ -93,7 +93,7 @@ protected:
         return fresh;
     }
 
-    // The drum block write the Parts lay out: the frame's head, the eight drum bytes, F7.
+    // The amplifier's drum block write: the frame's head, the eight drum bytes, F7.
     Bytes drumWrite (std::array<juce::uint8, 8> drum) const
     {
         Bytes frame = GetParam().drumWriteHead;
