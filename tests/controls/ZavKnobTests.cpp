@@ -6,7 +6,7 @@
 
 using controls_test::mouseAt;
 
-namespace
+namespace zav_knob_tests
 {
 struct KnobListener : ZavKnob::Listener
 {
@@ -41,7 +41,6 @@ struct OwnerKnob : ::testing::Test
         knob.mouseDrag (mouseAt (knob, toX, toY));
     }
 };
-} // namespace
 
 TEST (ZavKnobDefaults, MatchTheConstructionValues)
 {
@@ -237,3 +236,4 @@ TEST (ZavKnobRange, EmptyRangeAndWideArcsDrawNothingHarmful)
     knob.setRotaryParameters (-400.0f, 900.0f, 0.0f, 1.0f);
     EXPECT_TRUE (knob.createComponentSnapshot (knob.getLocalBounds()).isValid());
 }
+} // namespace zav_knob_tests

@@ -8,7 +8,7 @@
 using namespace dravon::sim;
 using namespace dravon::sim::test;
 
-namespace
+namespace k_line_core_test
 {
 // The K-line amps; each test speaks to them in their own framing and reads their answers back in
 // the first framing, so one table of cases serves both framings.
@@ -101,7 +101,6 @@ void markState (AmpState& s)
     s.tuner = { 1, 2, 3, 4 };
     s.loop = { 40, 2, 1, 0 };
 }
-} // namespace
 
 TEST_P (KLineCore, EveryReadIsAnsweredFromTheState)
 {
@@ -343,3 +342,4 @@ TEST (KModels, EveryCodeIsFoundByItsTextAndBothK5sShareTheirPort)
     EXPECT_EQ (traitsOf (ModelCode::K5_V1).deviceId, 7);
     EXPECT_EQ (findModel ("K5_V2"), nullptr);
 }
+} // namespace k_line_core_test

@@ -11,7 +11,7 @@
 using namespace dravon::sim;
 using namespace dravon::sim::test;
 
-namespace
+namespace simulated_amp_test
 {
 // The editor's end of the cable, reduced to what these tests need.
 class EditorEnd : public juce::MidiInputCallback
@@ -76,7 +76,6 @@ protected:
     std::unique_ptr<dravon::MidiInputPort> input;
     std::unique_ptr<dravon::MidiOutputPort> output;
 };
-} // namespace
 
 TEST_F (SimulatedAmpTest, BothPortsCarryTheModelsPortName)
 {
@@ -338,8 +337,6 @@ TEST_F (SimulatedAmpTest, KNoticesComeInTheAmpsFraming)
     }
 }
 
-namespace
-{
 struct EnvironmentRun
 {
     bool started = false;
@@ -361,7 +358,6 @@ EnvironmentRun runEnvironment (dravon::VirtualCable& cable, std::map<std::string
     run.errors = errors.str();
     return run;
 }
-} // namespace
 
 TEST (SimEnvironment, UnknownCodesAreRefusedWithAMessage)
 {
@@ -474,3 +470,4 @@ TEST_F (SimulatedAmpTest, AScriptsDelayLineMakesTheLaterAnswersWait)
     EXPECT_FALSE (amp->isIdle()) << "the answer waits";
     EXPECT_EQ (editor.count(), 1u);
 }
+} // namespace simulated_amp_test

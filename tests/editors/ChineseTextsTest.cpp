@@ -17,7 +17,7 @@
 using namespace dravon;
 using namespace dravon::test;
 
-namespace
+namespace chinese_texts_test
 {
 struct Screens
 {
@@ -56,7 +56,6 @@ juce::String nameOf (const ::testing::TestParamInfo<Screens>& info)
     return juce::String (models[(int) info.param.model])
            + (info.param.language == LanguageSimplifiedChinese ? "_Simplified" : "_Traditional");
 }
-} // namespace
 
 TEST_P (ChineseTexts, EveryEditorAndPanelHasAGlyphForEachCharacter)
 {
@@ -104,3 +103,4 @@ TEST (ChineseNames, TheIRNameButtonDrawsEveryCharacterOfAChineseName)
     const auto missing = findMissingGlyphs (button);
     EXPECT_TRUE (missing.empty()) << describe (missing);
 }
+} // namespace chinese_texts_test

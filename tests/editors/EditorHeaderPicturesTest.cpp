@@ -20,7 +20,7 @@
 using namespace dravon;
 using namespace dravon::test;
 
-namespace
+namespace editor_header_pictures_test
 {
 struct ModelCase
 {
@@ -164,7 +164,6 @@ juce::Rectangle<int> greyLetteringsFirstWord (const juce::Image& picture)
         gap = inkBounds (picture, { x, 0, 1, h }, 0.4f).isEmpty() ? gap + 1 : 0;
     return { all.getX(), 0, x - all.getX(), h };
 }
-} // namespace
 
 TEST_P (EditorPicturesOf, HeaderButtonsArePictogramsLightGreyWhiteUnderTheMouseDarkGreyPressed)
 {
@@ -281,3 +280,4 @@ TEST (EditorTitles, TheGenericTitleIsDravonInGreyCapitals)
     const auto [read, match] = bestWord (picture, firstWord, { "DRAVON", "Dravon", "D R A V O N" }, 0.4f);
     EXPECT_EQ (read, "DRAVON") << "read " << match;
 }
+} // namespace editor_header_pictures_test

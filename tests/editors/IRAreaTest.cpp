@@ -13,7 +13,7 @@
 using namespace dravon::test;
 using namespace dravon::test::ir;
 
-namespace
+namespace ir_area_test
 {
 class IRArea : public ::testing::Test
 {
@@ -77,7 +77,6 @@ protected:
 };
 
 using Sent = std::vector<std::pair<int, int>>;
-} // namespace
 
 TEST (IRAreaLabels, TextsOfTheThreeKnobs)
 {
@@ -348,3 +347,4 @@ TEST_F (IRArea, NotificationsRefreshOnlyTheCurrentSlot)
 
     EXPECT_FALSE (area->handleNotification (NotifyPresetChanged, nullptr, 0));
 }
+} // namespace ir_area_test

@@ -12,7 +12,7 @@
 
 using namespace dravon::test;
 
-namespace
+namespace ir_import_test
 {
 // Band magnitudes of a block, as the import measures them.
 std::pair<double, double> bandPowerRange (const IRBlock& block)
@@ -37,7 +37,6 @@ protected:
     juce::File folder;
     juce::ZavFFT transform;
 };
-} // namespace
 
 TEST (IRImportName, FollowsTheFileNameWithinTheByteLimit)
 {
@@ -345,3 +344,4 @@ TEST (IRPendingImport, AcknowledgementsWriteTheCacheOldestFirst)
     EXPECT_EQ (pending.completeOldest (store), -1);
     EXPECT_EQ (pending.size(), 0);
 }
+} // namespace ir_import_test

@@ -18,7 +18,7 @@ using namespace dravon;
 using namespace dravon::test;
 using namespace dravon::test::ir;
 
-namespace
+namespace ir_slots_r9_test
 {
 // Hands the bus's notifications to the area, as the editor does.
 struct AreaForwarder : juce::ZavMessageManagerListener
@@ -84,7 +84,6 @@ protected:
     std::vector<juce::String> failures;
     juce::File folder;
 };
-} // namespace
 
 TEST_F (IRSlotsR9, ImportUploadsToTheSlotChosenAtTheStartAndCachesAfterTheAcknowledgement)
 {
@@ -360,3 +359,4 @@ TEST_F (IRSlotsR9, ExportWritesTheChosenFile)
         readFrames += isFrame (m, 0x10, 0x00) ? 1 : 0;
     EXPECT_EQ (readFrames, 64);
 }
+} // namespace ir_slots_r9_test

@@ -21,7 +21,7 @@
 using namespace dravon;
 using namespace dravon::test;
 
-namespace
+namespace j_editor_pictures_test
 {
 // Each module's word and colour on the J screens.
 constexpr ModuleLook jModuleLooks[] {
@@ -83,7 +83,6 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P (Models, JEditorPictures, ::testing::Values (sim::ModelCode::J7, sim::ModelCode::J4),
                           [] (const auto& info) { return info.param == sim::ModelCode::J7 ? "J7" : "J4"; });
-} // namespace
 
 TEST_P (JEditorPictures, ChainIconsShowTheirModuleInItsColourAndGreyCrossedWhenBypassed)
 {
@@ -244,17 +243,15 @@ TEST_P (JEditorPictures, BackgroundShowsItsCaptionsThePatchLevelScaleAndTheIRBox
                 "PRESET");
 }
 
-namespace
-{
 class J4KnobBackdrop : public SignalChainEditorFixture<JLineEditor, LocalCacheStore>
 {
 protected:
     sim::ModelCode model() const override { return sim::ModelCode::J4; }
 };
-} // namespace
 
 TEST_F (J4KnobBackdrop, IsTwoDotsAtTheEndsOfTheKnobsTravel)
 {
     for (auto* backdrop : editor->knobShadows)
         expectDotsAtTheEndsOfTheTravel (dynamic_cast<juce::ImageComponent&> (*backdrop).getImage());
 }
+} // namespace j_editor_pictures_test

@@ -14,7 +14,7 @@
 using namespace dravon;
 using namespace dravon::test;
 
-namespace
+namespace k_editor_pictures_test
 {
 // Each module's word and colour.
 struct KModuleLook
@@ -129,7 +129,6 @@ protected:
 
     juce::Image iconPicture (int module) const { return editor->moduleIcons[(size_t) module]->getImage(); }
 };
-} // namespace
 
 TEST_P (KEditorPictureModels, ChainIconsShowTheirModuleInItsColourAndGreyWhenBypassed)
 {
@@ -447,8 +446,6 @@ TEST (KEditorPictures, ThreeWayLeverCaptionsStandAroundItAndTheLeverShowsItsPosi
 
 //==============================================================================
 // The patch-level caption and the scale beside the fader, in each interface language.
-namespace
-{
 class PatchLevelScale : public ::testing::TestWithParam<LanguageType>
 {
 protected:
@@ -460,7 +457,6 @@ protected:
 
     void TearDown() override { LanguageManager::GetInstancePtr()->setType (LanguageEnglish); }
 };
-} // namespace
 
 TEST_P (PatchLevelScale, CaptionAndEveryMarkReadWhole)
 {
@@ -543,8 +539,6 @@ INSTANTIATE_TEST_SUITE_P (Languages, PatchLevelScale,
 // The knob row's two-position switches, each read on the screen in both states: the
 // amplifier's black rocker in its square dark grey bezel (off: upper half dark, lower half grey;
 // on: the reverse) and the other modules' chrome lever on its round chrome bezel (down off, up on).
-namespace
-{
 struct SwitchCase
 {
     int module;
@@ -645,7 +639,6 @@ void expectLever (const juce::Image& shown, bool up)
                 ++coloured;
     EXPECT_EQ (coloured, 0) << "a chrome switch has no coloured part (a lamp?)";
 }
-} // namespace
 
 TEST_P (KEditorPictureModels, KnobRowSwitchesShowTheirState)
 {
@@ -836,3 +829,4 @@ TEST_P (KEditorPictureModels, KnobBackdropIsTwoDotsAtTheEndsOfTheKnobsTravel)
     for (int i = 0; i < editor->getTraits().knobCount; ++i)
         expectDotsAtTheEndsOfTheTravel (editor->knobBacks[(size_t) i]->getImage());
 }
+} // namespace k_editor_pictures_test

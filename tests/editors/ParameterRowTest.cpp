@@ -5,7 +5,7 @@
 
 using namespace dravon::test;
 
-namespace
+namespace parameter_row_test
 {
 struct RowCase
 {
@@ -94,7 +94,6 @@ void checkRow (const RowCase& c, const ParameterRowTraits& traits, DeviceStateSt
 
     EXPECT_EQ (screen.notifications.count, 0) << "filling the row must notify no one";
 }
-} // namespace
 
 TEST_P (ParameterRowLayoutTest, FillsPlacesAndCentresTheRow)
 {
@@ -338,3 +337,4 @@ TEST (ParameterRowTraits, FractionsByParameterCount)
     EXPECT_EQ (ParameterRow::scaledWidth (7, 0.5f), 4);
     EXPECT_EQ (ParameterRow::scaledWidth (0, 0.7f), 0);
 }
+} // namespace parameter_row_test

@@ -8,7 +8,7 @@ using namespace dravon::test;
 using Block = DeviceStateStore::Block;
 using Picture = PresetButtonBank::Picture;
 
-namespace
+namespace preset_button_bank_test
 {
 // Buttons, edit box and a picture lookup that hands out one distinct picture per name, so a
 // button's pictures tell which names it was given.
@@ -89,7 +89,6 @@ Picture pictureOf (char kind)
         default:  return Picture::openChoose;
     }
 }
-} // namespace
 
 TEST_P (PresetButtonBankStates, ShowsEnableBitsAndTheCurrentPreset)
 {
@@ -170,3 +169,4 @@ TEST (PresetButtonBankNames, PictureNamesAndEmbeddedPictures)
             EXPECT_EQ (image.getBounds(), juce::Rectangle<int> (124, 54)) << PresetButtonBank::pictureName (k, kind);
         }
 }
+} // namespace preset_button_bank_test

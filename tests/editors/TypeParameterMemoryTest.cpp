@@ -7,7 +7,7 @@
 using namespace dravon::test;
 using Block = DeviceStateStore::Block;
 
-namespace
+namespace type_parameter_memory_test
 {
 using Sent = std::vector<std::pair<int, int>>;
 
@@ -55,7 +55,6 @@ struct RestoreCase
 void PrintTo (const RestoreCase& c, std::ostream* os) { *os << c.name; }
 
 class TypeParameterMemoryRestore : public TypeParameterMemoryTest, public ::testing::WithParamInterface<RestoreCase> {};
-} // namespace
 
 TEST_P (TypeParameterMemoryRestore, RestoresAndSendsTheTypesValues)
 {
@@ -205,3 +204,4 @@ TEST (TypeParameterMemoryTraits, R9RegionsMatchTheStoresTable)
     EXPECT_EQ (end, layout.size);
     EXPECT_EQ (traits.findModule (10), nullptr);
 }
+} // namespace type_parameter_memory_test

@@ -28,7 +28,7 @@
 using namespace dravon;
 using namespace dravon::test;
 
-namespace
+namespace quit_window_test
 {
 // The tuner write: F0 43 58 70 6F 01, the four bytes of the tuner block, four zero bytes, F7.
 Bytes tunerWrite (juce::uint8 on, juce::uint8 mode, juce::uint8 pitch, juce::uint8 mute)
@@ -167,10 +167,7 @@ TEST_P (QuitWindowTest, SendsTheTunerOffFrameButNothingThatWaitedWhenTheAmpNoLon
 INSTANTIATE_TEST_SUITE_P (Models, QuitWindowTest,
                           ::testing::Values (sim::ModelCode::J7, sim::ModelCode::R9, sim::ModelCode::K3, sim::ModelCode::K5),
                           [] (const auto& info) { return std::string (sim::traitsOf (info.param).codeText); });
-} // namespace
 
-namespace
-{
 // The file dialogs a user can leave open.
 enum class Dialog
 {
@@ -250,7 +247,6 @@ protected:
         ASSERT_EQ (FileChooserSeam::openDialogCount(), 1);
     }
 };
-} // namespace
 
 TEST_P (QuitWithDialogWindowTest, ClosesTheDialogBeforeTheFrameworkShutsDown)
 {
@@ -280,8 +276,6 @@ INSTANTIATE_TEST_SUITE_P (Dialogs, QuitWithDialogWindowTest,
                                              DialogCase { sim::ModelCode::K3, Dialog::presetExport, "K3_PresetExport" }),
                           [] (const auto& info) { return std::string (info.param.name); });
 
-namespace
-{
 // Quitting while a chosen IR file is being read: the read may never end (a pipe chosen as the
 // file, a network share that stopped answering), and the quit neither waits for it nor kills it.
 struct ReadCase
@@ -312,7 +306,6 @@ protected:
     std::shared_ptr<juce::WaitableEvent> release = std::make_shared<juce::WaitableEvent> (true);
     juce::File folder = makeUniqueTempFolder ("dravon-quit-ir");
 };
-} // namespace
 
 TEST_P (QuitWhileReadingIRWindowTest, QuitsWithoutWaitingForTheRead)
 {
@@ -362,3 +355,4 @@ INSTANTIATE_TEST_SUITE_P (Reads, QuitWhileReadingIRWindowTest,
                                              ReadCase { sim::ModelCode::R9, false, "R9_ReadThatHangs" },
                                              ReadCase { sim::ModelCode::J7, false, "J7_ReadThatHangs" }),
                           [] (const auto& info) { return std::string (info.param.name); });
+} // namespace quit_window_test

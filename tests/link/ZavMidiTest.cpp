@@ -6,7 +6,7 @@
 
 using namespace linktest;
 
-namespace
+namespace zav_midi_test
 {
 class Named : public ZavMidi::Listener
 {
@@ -56,7 +56,6 @@ protected:
     ZavMidi* zavMidi = nullptr;
     std::vector<std::string> log;
 };
-} // namespace
 
 TEST_F (ZavMidiTest, UsesTheExistingLinkAndRegistersWithIt)
 {
@@ -259,3 +258,4 @@ TEST_F (ZavMidiTest, OutputReplacedWhileSendingNeverUsesAClosedPort)
     }
     EXPECT_TRUE (io->isOutputOpen());
 }
+} // namespace zav_midi_test

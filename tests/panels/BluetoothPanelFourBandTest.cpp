@@ -6,7 +6,7 @@ using namespace dravon;
 using namespace dravon::test;
 
 // Editing the four-band Bluetooth equaliser of the J7 and K panels against their simulated amps.
-namespace
+namespace bluetooth_panel_four_band_test
 {
 struct FourBandCase
 {
@@ -59,7 +59,6 @@ protected:
 
     bluetooth::FourBandEQSection* eq = nullptr;
 };
-} // namespace
 
 TEST_P (FourBandEQ, TogglesWriteTheirInvertedByteAndSendTheBlock)
 {
@@ -133,10 +132,7 @@ INSTANTIATE_TEST_SUITE_P (Panels, FourBandEQ, ::testing::ValuesIn (fourBandCases
                           [] (const auto& info) { return std::string (info.param.name); });
 
 //==============================================================================
-namespace
-{
 class KPanelLayout : public BluetoothPanelFixture {};
-} // namespace
 
 TEST_F (KPanelLayout, ControlsSitAtTheirPlacesAtTheEditorsSize)
 {
@@ -164,10 +160,7 @@ TEST_F (KPanelLayout, ControlsSitAtTheirPlacesAtTheEditorsSize)
 }
 
 //==============================================================================
-namespace
-{
 class K5Framing : public BluetoothPanelFixture {};
-} // namespace
 
 TEST_F (K5Framing, EveryBlockFollowsTheFramingTheK5IsServedIn)
 {
@@ -198,3 +191,4 @@ TEST_F (K5Framing, EveryBlockFollowsTheFramingTheK5IsServedIn)
     EXPECT_EQ (dataByte (sent[0], 1), 31);
     version = 2;
 }
+} // namespace bluetooth_panel_four_band_test

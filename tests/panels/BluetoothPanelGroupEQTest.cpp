@@ -6,7 +6,7 @@ using namespace dravon;
 using namespace dravon::test;
 
 // The R6 and R9 Bluetooth panels and the R9 speaker panel against their simulated amps.
-namespace
+namespace bluetooth_panel_group_eq_test
 {
 class GroupEQPanel : public BluetoothPanelFixture
 {
@@ -19,7 +19,6 @@ protected:
     }
 
 };
-} // namespace
 
 TEST_F (GroupEQPanel, R6BandFaderSendsOneWholeBlockPerValueChange)
 {
@@ -248,3 +247,4 @@ TEST_F (GroupEQPanel, ClickOnTheDimmedAreaClosesAndTheBoxKeepsThePanel)
     click (*shown->closeButton);
     EXPECT_EQ (editor->getPanel (bluetoothPanel), nullptr);
 }
+} // namespace bluetooth_panel_group_eq_test

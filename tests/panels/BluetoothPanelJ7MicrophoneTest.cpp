@@ -6,7 +6,7 @@ using namespace dravon;
 using namespace dravon::test;
 
 // The J7 panel's microphone knobs and switches against the simulated J7.
-namespace
+namespace bluetooth_panel_j7_microphone_test
 {
 class J7Microphone : public BluetoothPanelFixture
 {
@@ -19,10 +19,8 @@ protected:
         ASSERT_NE (mic, nullptr);
     }
 
-
     bluetooth::MicrophoneSection* mic = nullptr;
 };
-} // namespace
 
 TEST_F (J7Microphone, KnobsSendTheirControllersAndTheLevelSendsTheSystemBlock)
 {
@@ -99,3 +97,4 @@ TEST_F (J7Microphone, CaptionsFollowTheLanguageFromTheirKeys)
     languages->setType (previous);
     languages->updateCurrentLanguage();
 }
+} // namespace bluetooth_panel_j7_microphone_test

@@ -4,7 +4,7 @@ using namespace dravon;
 using namespace dravon::test;
 
 // Where the controls of the R6, R9, J7 and speaker panels land at the editors' sizes.
-namespace
+namespace bluetooth_panel_layout_test
 {
 class PanelLayout : public BluetoothPanelFixture
 {
@@ -17,7 +17,6 @@ protected:
             EXPECT_EQ (expected[i].first->getBounds(), expected[i].second) << "row " << i;
     }
 };
-} // namespace
 
 TEST_F (PanelLayout, R6AtTheEditorsSize)
 {
@@ -102,3 +101,4 @@ TEST_F (PanelLayout, J7AtItsConstructionSize)
         { eq.eqScale.get(), { 622, 376, 30, 194 } },
     });
 }
+} // namespace bluetooth_panel_layout_test

@@ -4,7 +4,7 @@ using namespace dravon;
 using namespace dravon::test;
 
 // What every Bluetooth and speaker panel does on opening, against each model's simulated amp.
-namespace
+namespace bluetooth_panel_opening_test
 {
 struct PanelCase
 {
@@ -53,7 +53,6 @@ protected:
             EXPECT_EQ (isSecondFraming (m), GetParam().secondFraming);
     }
 };
-} // namespace
 
 TEST_P (BluetoothPanelOpening, AsksForStateAndEqualiserThenShowsTheDevicesValues)
 {
@@ -105,3 +104,4 @@ TEST_P (BluetoothPanelOpening, RefreshShowsTheStoreAndSendsNothing)
 
 INSTANTIATE_TEST_SUITE_P (Panels, BluetoothPanelOpening, ::testing::ValuesIn (panelCases),
                           [] (const auto& info) { return std::string (info.param.name); });
+} // namespace bluetooth_panel_opening_test

@@ -9,7 +9,7 @@
 using namespace dravon;
 using namespace dravon::test;
 
-namespace
+namespace preset_chooser_window_test
 {
 class PresetChooserWindowTest : public PresetPanelFixture
 {
@@ -61,7 +61,6 @@ struct DialogTexts
     const char* open;
     const char* cancel;
 };
-} // namespace
 
 TEST_F (PresetChooserWindowTest, ExportAndImportDialogsSpeakTheInterfaceLanguage)
 {
@@ -96,3 +95,4 @@ TEST_F (PresetChooserWindowTest, ExportAndImportDialogsSpeakTheInterfaceLanguage
         EXPECT_EQ (importButtons, exportButtons);
     }
 }
+} // namespace preset_chooser_window_test

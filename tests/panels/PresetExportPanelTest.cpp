@@ -14,7 +14,7 @@
 using namespace dravon;
 using namespace dravon::test;
 
-namespace
+namespace preset_export_panel_test
 {
 class ExportPanel : public PresetPanelFixture
 {
@@ -48,7 +48,6 @@ protected:
         return data.getSize() >= offset + 128 && std::memcmp (static_cast<const char*> (data.getData()) + offset, preset.bytes, 128) == 0;
     }
 };
-} // namespace
 
 TEST_F (ExportPanel, RowsAreMarkedByPressAndReleaseOnThemAndTheBoxKeepsThePanelOpen)
 {
@@ -280,3 +279,4 @@ TEST_F (ExportPanel, AWriteFailureIsReportedAndLeavesNoFile)
         EXPECT_EQ (left, c.interrupted ? juce::StringArray() : juce::StringArray ({ "not-a-folder" })) << c.name;
     }
 }
+} // namespace preset_export_panel_test

@@ -15,7 +15,7 @@ using namespace dravon;
 using namespace dravon::test;
 using Layout = protocol::PresetFileLayout;
 
-namespace
+namespace preset_import_panel_test
 {
 class ImportPanel : public PresetPanelFixture
 {
@@ -59,7 +59,6 @@ protected:
         return (int) (received (0x0B, 0x01).size() + received (0x09, 0x01).size() + received (0x10, 0x01).size());
     }
 };
-} // namespace
 
 TEST_F (ImportPanel, TheRowUnderThePressIsChosenAndImportWaitsForIt)
 {
@@ -287,3 +286,4 @@ TEST_F (ImportPanel, K5InTheSecondFramingImportsAGroupInItsOwnFraming)
         EXPECT_EQ (writes[i][7], 20 - (int) i) << i;
     }
 }
+} // namespace preset_import_panel_test

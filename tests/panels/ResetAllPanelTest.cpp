@@ -9,7 +9,7 @@
 using namespace dravon;
 using namespace dravon::test;
 
-namespace
+namespace reset_all_panel_test
 {
 const Bytes firstFramingReset { 0xF0, 0x43, 0x58, 0x70, 0x75, 0x01, 0x32, 0, 0, 0, 0, 0, 0, 0, 0xF7 };
 const Bytes secondFramingReset { 0xF0, 0x00, 0x21, 0x7A, 0x70, 0x75, 0x01, 0x32, 0, 0, 0, 0, 0, 0, 0, 0xF7 };
@@ -25,7 +25,6 @@ protected:
     std::vector<Bytes> resetRequests() const { return received (0x75, 0x01); }
     int rereadsOfAllPresets() const { return (int) received (0x0A, 0x00).size() + (int) received (0x0B, 0x00).size(); }
 };
-} // namespace
 
 TEST_F (ResetAllPanel, R9EditorButtonOpensThePanelAndOKResetsOnceThenTheReplyClosesIt)
 {
@@ -184,3 +183,4 @@ TEST_F (ResetAllPanel, ClicksInsideTheBoxKeepItOpenAndTheBackgroundClosesIt)
     pumpMessages (20);
     EXPECT_TRUE (resetRequests().empty());
 }
+} // namespace reset_all_panel_test

@@ -10,7 +10,7 @@
 using namespace dravon;
 using namespace dravon::test;
 
-namespace
+namespace connection_test
 {
 // The 67 first reads of J7, J4, R6 and R9, in order.
 std::vector<Bytes> expectedFirstReads()
@@ -31,7 +31,6 @@ std::vector<Bytes> expectedFirstReads()
 }
 
 class ConnectionReads : public ::testing::TestWithParam<sim::ModelCode> {};
-} // namespace
 
 TEST_P (ConnectionReads, FirstReadsInOrderThenCacheDownloadsOfUsedSlots)
 {
@@ -154,3 +153,4 @@ TEST (ConnectionReads, DuplicateReplyIsNotTakenByTheNextReadOfTheSameKind)
     ASSERT_TRUE (store->copyPreset (2, preset));
     EXPECT_EQ (preset.bytes[20], 0x22);
 }
+} // namespace connection_test

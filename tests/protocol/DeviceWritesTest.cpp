@@ -8,7 +8,7 @@ using namespace dravon;
 using namespace dravon::test;
 using Block = DeviceStateStore::Block;
 
-namespace
+namespace device_writes_test
 {
 class DeviceWrites : public ConnectedModelTest<>
 {
@@ -24,7 +24,6 @@ protected:
 
     NotificationRecorder notes;
 };
-} // namespace
 
 TEST_F (DeviceWrites, SaveWritesTheCurrentPresetIntoItsSlot)
 {
@@ -171,3 +170,4 @@ TEST_F (DeviceWrites, ResetAllRereadsAndRewritesTheParameterMemory)
     EXPECT_TRUE (paraFollow.existsAsFile());
     EXPECT_EQ (notes.count (NotifyPresetStateChanged), 1);
 }
+} // namespace device_writes_test

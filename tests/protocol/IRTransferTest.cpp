@@ -10,7 +10,7 @@
 using namespace dravon;
 using namespace dravon::test;
 
-namespace
+namespace ir_transfer_test
 {
 class IRTransfer : public ::testing::Test
 {
@@ -58,7 +58,6 @@ protected:
     juce::File wavFolder, chosenFile;
     std::vector<juce::File> proposals;
 };
-} // namespace
 
 TEST_F (IRTransfer, UploadThenNameThenDelete)
 {
@@ -216,3 +215,4 @@ TEST_F (IRTransfer, ExportDuringStartUpDownloadsKeepsSlotsApart)
             EXPECT_EQ (cache.samples[k], state.irSlots[(size_t) slot].samples[(size_t) k]) << slot << " " << k;
     }
 }
+} // namespace ir_transfer_test

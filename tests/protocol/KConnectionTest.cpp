@@ -8,7 +8,7 @@ using namespace dravon;
 using namespace dravon::test;
 using Block = DeviceStateStore::Block;
 
-namespace
+namespace k_connection_test
 {
 // Settings, state, looper, drum, sticky block, 21 presets, current preset, in one framing.
 std::vector<Bytes> startupReads (const KFrames& f)
@@ -38,7 +38,6 @@ std::vector<Bytes> expectedFirstReads (sim::ModelCode code)
 }
 
 class KConnection : public ConnectedKModelTest<::testing::TestWithParam<sim::ModelCode>> {};
-} // namespace
 
 TEST_P (KConnection, FirstReadsInOrderFillTheStore)
 {
@@ -73,10 +72,7 @@ INSTANTIATE_TEST_SUITE_P (KLine, KConnection,
                           kNameOf);
 
 //==============================================================================
-namespace
-{
 class K5Framing : public ConnectedKModelTest<> {};
-} // namespace
 
 TEST_F (K5Framing, VersionReplyChoosesTheFraming)
 {
@@ -213,3 +209,4 @@ TEST_F (K5Framing, EditorRequestsReachTheDeviceInItsFraming)
         TearDown();
     }
 }
+} // namespace k_connection_test

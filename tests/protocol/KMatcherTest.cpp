@@ -7,7 +7,7 @@ using namespace dravon::test;
 using Block = DeviceStateStore::Block;
 using Matcher = int (ZavKProtocolEngine::*) (const juce::MidiMessage&, const ZavKProtocolEngine::SendData*);
 
-namespace
+namespace k_matcher_test
 {
 // Everything a matcher may write, to tell "nothing changed".
 struct StoreImage
@@ -53,7 +53,6 @@ protected:
         return frames.frame (command, 0x02, data);
     }
 };
-} // namespace
 
 TEST_P (KMatchers, GoodRepliesLandAtTheFramingsPositions)
 {
@@ -186,3 +185,4 @@ TEST_P (KMatchers, ModuleQueryReplyIsBoundedByWhatWasAsked)
 INSTANTIATE_TEST_SUITE_P (KLine, KMatchers,
                           ::testing::Values (sim::ModelCode::K1, sim::ModelCode::K3, sim::ModelCode::K5, sim::ModelCode::K5_V1),
                           kNameOf);
+} // namespace k_matcher_test

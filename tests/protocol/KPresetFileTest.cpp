@@ -6,7 +6,7 @@ using namespace dravon;
 using namespace dravon::test;
 using Block = DeviceStateStore::Block;
 
-namespace
+namespace k_preset_file_test
 {
 class KPresetFiles : public ConnectedKModelTest<::testing::TestWithParam<sim::ModelCode>>
 {
@@ -93,7 +93,6 @@ const char* extensionOf (sim::ModelCode code)
         default:                 return ".dravonk5gen2patch";
     }
 }
-} // namespace
 
 TEST_P (KPresetFiles, ChannelFilesOfTheChosenChannels)
 {
@@ -315,3 +314,4 @@ TEST_P (KPresetFiles, BadFilesAreRefusedWhole)
 INSTANTIATE_TEST_SUITE_P (KLine, KPresetFiles,
                           ::testing::Values (sim::ModelCode::K1, sim::ModelCode::K3, sim::ModelCode::K5, sim::ModelCode::K5_V1),
                           kNameOf);
+} // namespace k_preset_file_test

@@ -6,7 +6,7 @@ using namespace dravon;
 using namespace dravon::test;
 using Block = DeviceStateStore::Block;
 
-namespace
+namespace k_unsolicited_input_test
 {
 class KUnsolicited : public ConnectedKModelTest<::testing::TestWithParam<sim::ModelCode>>
 {
@@ -22,7 +22,6 @@ protected:
 
     NotificationRecorder notes;
 };
-} // namespace
 
 TEST_P (KUnsolicited, ControlChangesReachTheirBlocks)
 {
@@ -213,3 +212,4 @@ TEST_P (KUnsolicited, ModuleSwitchAsksForItsParameters)
 INSTANTIATE_TEST_SUITE_P (KLine, KUnsolicited,
                           ::testing::Values (sim::ModelCode::K1, sim::ModelCode::K3, sim::ModelCode::K5, sim::ModelCode::K5_V1),
                           kNameOf);
+} // namespace k_unsolicited_input_test

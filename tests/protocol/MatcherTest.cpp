@@ -9,7 +9,7 @@ using namespace dravon::test;
 using Block = DeviceStateStore::Block;
 using SendData = juce::ZAV_MIDI_IO::SendData;
 
-namespace
+namespace matcher_test
 {
 Bytes frame (juce::uint8 command, juce::uint8 direction, Bytes data)
 {
@@ -91,7 +91,6 @@ struct BadReply
     Bytes request;
     Bytes reply;
 };
-} // namespace
 
 TEST_F (MatcherFixture, BadRepliesAreRefusedAndChangeNothing)
 {
@@ -321,3 +320,4 @@ TEST_F (MatcherFixture, IRDeleteClearsTheSlotAndItsCache)
     EXPECT_FALSE (juce::File (store->getLocalIRDataFullPath (7)).exists());
     ASSERT_TRUE (pumpUntil ([this] { return notes.count (NotifyIRDeleted) == 1; }));
 }
+} // namespace matcher_test

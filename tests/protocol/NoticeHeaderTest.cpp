@@ -7,7 +7,7 @@ using namespace dravon;
 using namespace dravon::test;
 using Block = DeviceStateStore::Block;
 
-namespace
+namespace notice_header_test
 {
 struct HeaderCase
 {
@@ -79,7 +79,6 @@ protected:
     std::unique_ptr<ConnectedEditor> editor;
     DeviceStateStore* store = nullptr;
 };
-} // namespace
 
 TEST_P (NoticeUnderAnyHeader, DrumNoticesAreTakenWhateverPrecedesTheirCommandBytes)
 {
@@ -107,3 +106,4 @@ INSTANTIATE_TEST_SUITE_P (EveryLine, NoticeUnderAnyHeader,
                           ::testing::Values (sim::ModelCode::R6, sim::ModelCode::R9, sim::ModelCode::J4, sim::ModelCode::J7,
                                              sim::ModelCode::K1, sim::ModelCode::K3, sim::ModelCode::K5, sim::ModelCode::K5_V1),
                           kNameOf);
+} // namespace notice_header_test

@@ -15,7 +15,7 @@ using namespace dravon;
 using namespace dravon::test;
 using Layout = protocol::PresetFileLayout;
 
-namespace
+namespace preset_file_test
 {
 class PresetFiles : public ConnectedModelTest<::testing::TestWithParam<sim::ModelCode>>
 {
@@ -60,7 +60,6 @@ protected:
     juce::File folder;
     juce::StringArray refusals;
 };
-} // namespace
 
 TEST_P (PresetFiles, SingleExportsOfChosenSlots)
 {
@@ -345,3 +344,4 @@ TEST (PresetFileValidation, SinglePresetRecord)
     EXPECT_TRUE (protocol::validateSinglePresetImage (record.data(), record.size(), limits).failed());
     EXPECT_TRUE (protocol::validateSinglePresetImage (record.data(), record.size() - 1, limits).failed());
 }
+} // namespace preset_file_test

@@ -7,7 +7,7 @@ using namespace dravon;
 using namespace dravon::test;
 using Block = DeviceStateStore::Block;
 
-namespace
+namespace unsolicited_input_test
 {
 class UnsolicitedInput : public ConnectedModelTest<>
 {
@@ -38,7 +38,6 @@ protected:
 
     NotificationRecorder notes;
 };
-} // namespace
 
 TEST_F (UnsolicitedInput, ProgramChangeSelectsAStoredPreset)
 {
@@ -161,3 +160,4 @@ TEST_F (UnsolicitedInput, SpeakerControllersOfR9)
     fromAmp ({ 0xB0, 108, 7 });
     EXPECT_EQ (store->getBlockByte (Block::deviceState, 3), 7);
 }
+} // namespace unsolicited_input_test

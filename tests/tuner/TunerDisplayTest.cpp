@@ -15,7 +15,7 @@
 using namespace dravon::test;
 
 // The tuner displays on their own: readings, meter, animation, menus and settings.
-namespace
+namespace tuner_display_test
 {
 template <typename Display>
 struct CountingListener : Display::Listener
@@ -73,7 +73,6 @@ protected:
 
 using TunerDisplay_J = DisplayFixture<ZavTunerComponent>;
 using TunerDisplay_K = DisplayFixture<ZavTunerDravonComponent>;
-} // namespace
 
 TEST_F (TunerDisplay_J, StartsIdleWithTheDefaultSettingsShown)
 {
@@ -431,3 +430,4 @@ TEST_F (TunerDisplay_K, DisplayStyleGoesToTheKStores)
         EXPECT_EQ (c.store()->userConfig, 1) << c.deviceId;
     }
 }
+} // namespace tuner_display_test

@@ -21,7 +21,7 @@ using namespace dravon::test;
 
 // The tuner panels of both lines against simulated amps: layout, the tuner block on its way to
 // the device, the tuner-off frame, and the model each panel serves.
-namespace
+namespace tuner_panel_test
 {
 using Block = DeviceStateStore::Block;
 
@@ -86,7 +86,6 @@ protected:
 using TunerPanelR9 = TunerPanelFixture;
 using TunerPanelJ = TunerPanelFixture;
 using TunerPanelK = TunerPanelFixture;
-} // namespace
 
 TEST_F (TunerPanelR9, OpensFromTheEditorOverItsWholeAreaAndSwitchesTheTunerOnAndOff)
 {
@@ -367,3 +366,4 @@ TEST_F (TunerPanelK, AFirstFramingK5TakesTheTunerFrames)
     ASSERT_TRUE (connection->settle());
     EXPECT_EQ (tunerWritesSince (before).size(), 1u);
 }
+} // namespace tuner_panel_test
