@@ -13,8 +13,15 @@ namespace EditorPictures
 using Button = EditorChildren::ButtonPictures;
 using Toggle = EditorChildren::TogglePictures;
 
+// A picture drawn in place of a shared one is numbered as the shared one plus the offset of its
+// kind, so each kind keeps the shared numbering.
+inline constexpr int kLineOffset = 1000;    // the K line's chain icons, type banners and chain strip
+inline constexpr int endDotsOffset = 2000;  // the knob backdrop with a dot at each end of the travel
+inline constexpr int k5Offset = 3000;       // the K5's own, where its screen differs from the other K's
+
 inline constexpr int knobShadow = 368;      // the knob scale behind the R6/R9 and J7 knobs
-inline constexpr int knobEndDots = 2368;    // a round shadow with a dot at each end of the travel (J4, K line)
+// A round shadow with a dot at each end of the travel, behind the J4 and K-line knobs.
+inline constexpr int knobEndDots = endDotsOffset + knobShadow;
 inline constexpr int knobFilmstrip = 184;
 inline constexpr int chainStrip = 369;
 inline constexpr int genericTitle = 247;     // the title of a model the editor was not built for

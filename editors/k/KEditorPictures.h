@@ -11,10 +11,13 @@ namespace KEditorPictures
 using Button = EditorPictures::Button;
 using Toggle = EditorPictures::Toggle;
 
+// The K line's own picture in place of the shared picture `shared`.
+inline constexpr int kLine (int shared) { return EditorPictures::kLineOffset + shared; }
+
 inline constexpr int background = 350;
 // The strip behind the chain icons: a black bar crossed by the signal's line (the other editors
 // show the line alone).
-inline constexpr int chainStrip = 1369;
+inline constexpr int chainStrip = kLine (EditorPictures::chainStrip);
 
 inline constexpr Button copyScene { 230, 231, 229 };
 // Scene k (0..2).
@@ -31,16 +34,19 @@ struct OwnPicture
     int own = 0;
 };
 
-// The K5's, numbered 3000 + the shared number: channel 6's tab pink (plain and ticked), the scene
-// buttons white while off, the Bluetooth rune cut out of a rounded rectangle.
-inline constexpr std::array<OwnPicture, 8> k5OwnPictures { { { 213, 3213 }, { 214, 3214 },
-                                                               { 223, 3223 }, { 225, 3225 }, { 227, 3227 },
-                                                               { 346, 3346 }, { 347, 3347 }, { 345, 3345 } } };
+inline constexpr OwnPicture k5Own (int shared) { return { shared, EditorPictures::k5Offset + shared }; }
+
+// The K5's: channel 6's tab pink (plain and ticked), the scene buttons white while off, the
+// Bluetooth rune cut out of a rounded rectangle.
+inline constexpr std::array<OwnPicture, 8> k5OwnPictures {
+    k5Own (EditorPictures::presetButton (5).off), k5Own (EditorPictures::presetButton (5).on),
+    k5Own (scene (0).off), k5Own (scene (1).off), k5Own (scene (2).off),
+    k5Own (EditorPictures::bluetooth.normal), k5Own (EditorPictures::bluetooth.over), k5Own (EditorPictures::bluetooth.pressed)
+};
 
 // The K modules' chain icons (the glyph and word in the module's colour on a dark tile; grey and
 // crossed by the strip's line while bypassed) and type banners. They take the place of the
-// other editors' pedals and banners, whose numbers plus 1000 they carry; Send Return is the
-// K5's alone.
+// other editors' pedals and banners (kLine); Send Return is the K5's alone.
 struct ChainIcon
 {
     int active = 0;
@@ -51,14 +57,14 @@ inline constexpr ChainIcon chainIcon (int module)
 {
     switch (module)
     {
-        case Comp:       return { 1155, 1156 };
-        case EFX:        return { 1159, 1160 };
-        case AMP:        return { 1153, 1154 };
-        case EQ:         return { 1161, 1162 };
-        case NoiseGate:  return { 1167, 1168 };
-        case Mod:        return { 1165, 1166 };
-        case Delay:      return { 1157, 1158 };
-        case Reverb:     return { 1171, 1172 };
+        case Comp:       return { kLine (155), kLine (156) };
+        case EFX:        return { kLine (159), kLine (160) };
+        case AMP:        return { kLine (153), kLine (154) };
+        case EQ:         return { kLine (161), kLine (162) };
+        case NoiseGate:  return { kLine (167), kLine (168) };
+        case Mod:        return { kLine (165), kLine (166) };
+        case Delay:      return { kLine (157), kLine (158) };
+        case Reverb:     return { kLine (171), kLine (172) };
         case SendReturn: return { 169, 170 };
         default:         return {};
     }
@@ -67,17 +73,9 @@ inline constexpr ChainIcon chainIcon (int module)
 // Type banner of a module, 0 for EQ, which has none.
 inline constexpr int banner (int module)
 {
-    switch (module)
-    {
-        case Comp:       return 1173;
-        case EFX:        return 1175;
-        case AMP:        return 1181;
-        case NoiseGate:  return 1177;
-        case Mod:        return 1179;
-        case Delay:      return 1174;
-        case Reverb:     return 1180;
-        case SendReturn: return 182;
-        default:         return 0;
-    }
+    if (module == SendReturn)
+        return 182;
+    const int shared = EditorPictures::banner (module);
+    return shared == 0 ? 0 : kLine (shared);
 }
 } // namespace KEditorPictures

@@ -8,6 +8,7 @@
 #include "MainContentTestSupport.h"
 #include "support/PictureReading.h"
 
+#include "editors/EditorPictures.h"
 #include "editors/j/MainComponentJ4.h"
 #include "editors/j/MainComponentJ7.h"
 #include "model/catalogue/ModuleType.h"
@@ -150,7 +151,7 @@ TEST_P (JEditorPictures, TypeBannersShowTheModulesWordInItsColourOnABlackBar)
         SCOPED_TRACE (look.word);
         juce::Image banner;
         if (look.module == Comp) // no Comp in the J chain: the picture the program holds for it
-            banner = EmbeddedImages::findByNumber (173);
+            banner = EmbeddedImages::findByNumber (EditorPictures::banner (Comp));
         else
         {
             const auto at = iconOf (look.module)->getBounds().getCentre().toFloat();

@@ -8,6 +8,7 @@
 
 #include "app/KelpieApplication.h"
 #include "editors/CoverPicture.h"
+#include "editors/k/KEditorPictures.h"
 #include "ui/EmbeddedImages.h"
 #include "ui/LanguageManager.h"
 
@@ -343,7 +344,7 @@ TEST (KEditorPictures, ListEditButtonIsALightGreyTickedCheckBoxWhiteWhenOn)
     {
         int number;
         const char* colour;
-    } states[] { { 343, "grey" }, { 344, "white" } };
+    } states[] { { EditorPictures::editBox.off, "grey" }, { EditorPictures::editBox.on, "white" } };
 
     for (const auto& state : states)
     {
@@ -405,8 +406,8 @@ TEST (KEditorPictures, ThreeWayLeverCaptionsStandAroundItAndTheLeverShowsItsPosi
     {
         std::array<int, 3> numbers;
         std::array<const char*, 4> captions;
-    } levers[] { { { 389, 390, 391 }, { "CHORUS", "P.", "M.", "FLANGER" } },
-                 { { 392, 393, 394 }, { "Vintage", "Off", "-", "Modern" } } };
+    } levers[] { { EditorPictures::choiceButton, { "CHORUS", "P.", "M.", "FLANGER" } },
+                 { KEditorPictures::ampSelector, { "Vintage", "Off", "-", "Modern" } } };
 
     for (const auto& lever : levers)
         for (int state = 0; state < 3; ++state)
@@ -764,14 +765,14 @@ TEST_P (KEditorPictureModels, HeaderBandShowsTheLogoAtItsRight)
 
 TEST (KEditorPictures, ChannelNumbersAreBlackOnEveryLitTab)
 {
-    // The lit pictures of channel n: by number (list-edit mode: off 193 + 4k, on 194 + 4k) and by
-    // name (the current channel), all the same two pictures.
+    // The lit pictures of channel n: by number (list-edit mode, off and on) and by name (the
+    // current channel), all the same two pictures.
     for (int channel = 1; channel <= 7; ++channel)
     {
-        const int k = channel - 1;
+        const auto lit = EditorPictures::presetButton (channel - 1);
         const std::pair<juce::String, juce::Image> pictures[] {
-            { "number " + juce::String (193 + 4 * k), EmbeddedImages::findByNumber (193 + 4 * k) },
-            { "number " + juce::String (194 + 4 * k), EmbeddedImages::findByNumber (194 + 4 * k) },
+            { "number " + juce::String (lit.off), EmbeddedImages::findByNumber (lit.off) },
+            { "number " + juce::String (lit.on), EmbeddedImages::findByNumber (lit.on) },
             { "Open", EmbeddedImages::find ("Preset_" + juce::String (channel) + "_Open_png") },
             { "Open_Choose", EmbeddedImages::find ("Preset_" + juce::String (channel) + "_Open_Choose_png") },
         };
@@ -790,7 +791,9 @@ TEST (KEditorPictures, CopySceneButtonShowsTwoSheetsAboveTheWordScene)
     {
         int number;
         juce::uint8 grey;
-    } states[] { { 230, 172 }, { 231, 255 }, { 229, 68 } };
+    } states[] { { KEditorPictures::copyScene.normal, 172 },
+                 { KEditorPictures::copyScene.over, 255 },
+                 { KEditorPictures::copyScene.pressed, 68 } };
 
     for (const auto& state : states)
     {
