@@ -655,15 +655,20 @@ k_picture_tour() { # k_picture_tour <prefix> <icon count> [short]
     return 0
 }
 
-# Waits (up to 30 s) until the editor is connected (title row 0x41484D); false if it is not.
-await_editor() { # await_editor <shot>
+# Waits (up to 30 s) until the editor is connected (title row 0x41484D) and, when a test is
+# named, that test passes on the same screenshot; then gives the screen a second to settle.
+# False if that does not happen.
+await_editor() { # await_editor <shot> [<test, given the shot>]
     for _ in $(seq 1 150); do
         sleep 0.2
         kill -0 "$editor_pid" 2>/dev/null || { echo "the editor ended early"; cat "$workdir/editor.log"; return 1; }
         shot "$1"
-        [ "$(title_pixel "$1")" = "41484D" ] && { sleep 1; return 0; }
+        if [ "$(title_pixel "$1")" = "41484D" ] && { [ -z "${2:-}" ] || "$2" "$1"; }; then
+            sleep 1
+            return 0
+        fi
     done
-    echo "no editor within 30 s"; cat "$workdir/editor.log"; return 1
+    echo "no editor within 30 s${2:+ passing $2}"; cat "$workdir/editor.log"; return 1
 }
 
 # Waits (up to 10 s) until a fresh screenshot <shot> has (is) or has not (isnt) the colour at x, y.
@@ -849,16 +854,12 @@ case "$case_name" in
         ;;
     simulate)
         shot simulate-start
-        for _ in $(seq 1 150); do
-            sleep 0.2
-            kill -0 "$editor_pid" 2>/dev/null || { echo "the editor ended early"; cat "$workdir/editor.log"; exit 1; }
-            shot simulate-connected
-            if [ "$(title_pixel simulate-connected)" = "41484D" ]; then
-                mean=$(band_mean simulate-connected)
-                awk -v m="$mean" 'BEGIN { exit !(m >= 0.01) }' && { echo "overlay gone (band mean $mean)"; exit 0; }
-            fi
-        done
-        echo "the overlay did not go away within 30 s"; cat "$workdir/editor.log"; exit 1
+        overlay_gone() {
+            local mean
+            mean=$(band_mean "$1")
+            awk -v m="$mean" 'BEGIN { exit !(m >= 0.01) }' && echo "overlay gone (band mean $mean)"
+        }
+        await_editor simulate-connected overlay_gone || exit 1
         ;;
     editor|editor_J7|editor_J4)
         picture=r9-editor
@@ -866,29 +867,16 @@ case "$case_name" in
         [ "$case_name" = editor_J4 ] && picture=j4-editor
         # Connected, then the editor's own pictures: the screen below the title row is far from
         # uniform once the background, strip, icons and knobs are drawn.
-        for _ in $(seq 1 150); do
-            sleep 0.2
-            kill -0 "$editor_pid" 2>/dev/null || { echo "the editor ended early"; cat "$workdir/editor.log"; exit 1; }
-            shot "$picture"
-            if [ "$(title_pixel "$picture")" = "41484D" ]; then
-                sleep 1
-                shot "$picture"
-                spread=$(convert "$artefacts/$picture.png" -crop 976x794+0+33 +repage -colorspace Gray \
-                         -format "%[fx:standard_deviation]" info:)
-                echo "editor screenshot: grey spread $spread"
-                awk -v s="$spread" 'BEGIN { exit !(s >= 0.05) }' && exit 0
-                echo "the editor looks empty"; exit 1
-            fi
-        done
-        echo "no editor within 30 s"; cat "$workdir/editor.log"; exit 1
+        await_editor "$picture" || exit 1
+        shot "$picture"
+        spread=$(convert "$artefacts/$picture.png" -crop 976x794+0+33 +repage -colorspace Gray \
+                 -format "%[fx:standard_deviation]" info:)
+        echo "editor screenshot: grey spread $spread"
+        awk -v s="$spread" 'BEGIN { exit !(s >= 0.05) }' && exit 0
+        echo "the editor looks empty"; exit 1
         ;;
     eq)
-        for _ in $(seq 1 150); do
-            sleep 0.2
-            shot eq-before
-            [ "$(title_pixel eq-before)" = "41484D" ] && break
-        done
-        sleep 1
+        await_editor eq-before || exit 1
         # The EQ icon of the simulated amp's first preset (fifth place in the chain), then the
         # menu's first type by keyboard.
         DISPLAY="$display" xdotool mousemove --window "$window" 372 190 click --repeat 2 --delay 80 1
@@ -907,12 +895,7 @@ case "$case_name" in
         # Once connected, the tuner button (editor 740, 30; the title row is 33 high) opens the
         # panel: the editor around the box is dimmed, the box is near-black, and after the amp's
         # first silence the note place shows a lit letter.
-        for _ in $(seq 1 150); do
-            sleep 0.2
-            shot tuner-before
-            [ "$(title_pixel tuner-before)" = "41484D" ] && break
-        done
-        sleep 1
+        await_editor tuner-before || exit 1
         DISPLAY="$display" xdotool mousemove --window "$window" 740 63 click 1
         sleep 2.5
         shot tuner
@@ -925,40 +908,26 @@ case "$case_name" in
     k1_editor|k3_editor|k5_editor|k5_v1_editor)
         # The K editor's pictures make the screen below the title row far from uniform, and the
         # channel row (its lit channel) is there.
-        for _ in $(seq 1 150); do
-            sleep 0.2
-            kill -0 "$editor_pid" 2>/dev/null || { echo "the editor ended early"; cat "$workdir/editor.log"; exit 1; }
-            shot "$case_name"
-            if [ "$(title_pixel "$case_name")" = "41484D" ]; then
-                sleep 1
-                shot "$case_name"
-                size=$(geometry)
-                [ "$size" = "976x440" ] || { echo "expected 976x440, got $size"; exit 1; }
-                spread=$(convert "$artefacts/$case_name.png" -crop 976x407+0+33 +repage -colorspace Gray \
-                         -format "%[fx:standard_deviation]" info:)
-                row=$(convert "$artefacts/$case_name.png" -crop 520x24+118+103 +repage -colorspace Gray \
-                      -format "%[fx:standard_deviation]" info:)
-                echo "K editor screenshot: grey spread $spread, channel row spread $row"
-                awk -v s="$spread" -v r="$row" 'BEGIN { exit !(s >= 0.05 && r >= 0.03) }' \
-                    || { echo "the K editor looks empty"; exit 1; }
-                case "$case_name" in
-                    k1_editor) k_picture_tour k1 8 || exit 1 ;;
-                    k5_editor) k_picture_tour k5 9 short || exit 1 ;;
-                esac
-                exit 0
-            fi
-        done
-        echo "no K editor within 30 s"; cat "$workdir/editor.log"; exit 1
+        await_editor "$case_name" || exit 1
+        shot "$case_name"
+        size=$(geometry)
+        [ "$size" = "976x440" ] || { echo "expected 976x440, got $size"; exit 1; }
+        spread=$(convert "$artefacts/$case_name.png" -crop 976x407+0+33 +repage -colorspace Gray \
+                 -format "%[fx:standard_deviation]" info:)
+        row=$(convert "$artefacts/$case_name.png" -crop 520x24+118+103 +repage -colorspace Gray \
+              -format "%[fx:standard_deviation]" info:)
+        echo "K editor screenshot: grey spread $spread, channel row spread $row"
+        awk -v s="$spread" -v r="$row" 'BEGIN { exit !(s >= 0.05 && r >= 0.03) }' \
+            || { echo "the K editor looks empty"; exit 1; }
+        case "$case_name" in
+            k1_editor) k_picture_tour k1 8 || exit 1 ;;
+            k5_editor) k_picture_tour k5 9 short || exit 1 ;;
+        esac
         ;;
     bluetooth)
         # Window coordinates: the editor lies under the 33-pixel title row.
         box_pixel() { convert "$artefacts/$1.png" -format "%[hex:p{80,573}]" info: | cut -c1-6; }
-        for _ in $(seq 1 150); do
-            sleep 0.2
-            shot bluetooth-before
-            [ "$(title_pixel bluetooth-before)" = "41484D" ] && break
-        done
-        [ "$(title_pixel bluetooth-before)" = "41484D" ] || { echo "no editor within 30 s"; exit 1; }
+        await_editor bluetooth-before || exit 1
         click_at() { DISPLAY="$display" xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.6; }
         click_at 836 63
         shot r9-bluetooth-panel
@@ -972,11 +941,7 @@ case "$case_name" in
         echo "panel opened, kept by a click in its box, closed by a click outside"
         ;;
     quit)
-        for _ in $(seq 1 150); do
-            sleep 0.2
-            shot quit-before
-            [ "$(title_pixel quit-before)" = "41484D" ] && break
-        done
+        await_editor quit-before || exit 1
         DISPLAY="$display" xdotool mousemove --window "$window" 21 17 click 1
         await_clean_exit "the close button" || exit 1
         ;;
@@ -989,24 +954,12 @@ case "$case_name" in
         await_clean_exit "the quit request" || exit 1
         ;;
     menu_repaint|scale_title|j7_chain_and_row|k5_tuner_copy_drag)
-        connected=""
-        for _ in $(seq 1 150); do
-            sleep 0.2
-            kill -0 "$editor_pid" 2>/dev/null || { echo "the editor ended early"; cat "$workdir/editor.log"; exit 1; }
-            shot "$case_name-start"
-            [ "$(title_pixel "$case_name-start")" = "41484D" ] && { connected=1; break; }
-        done
-        [ -n "$connected" ] || { echo "no editor within 30 s"; cat "$workdir/editor.log"; exit 1; }
-        sleep 1
+        await_editor "$case_name-start" || exit 1
         "gui_check_$case_name"
         exit $?
         ;;
     presets)
-        for _ in $(seq 1 150); do
-            sleep 0.2
-            shot presets-editor
-            [ "$(title_pixel presets-editor)" = "41484D" ] && break
-        done
+        await_editor presets-editor || exit 1
         # Window coordinates: the editor starts below the 33-pixel title row. Each step waits
         # (up to 10 s) until the screen shows what it should: a loaded machine draws late.
         pixel() { convert "$artefacts/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
@@ -1028,12 +981,7 @@ case "$case_name" in
         echo "reset-all and export panels shown and closed"
         ;;
     drumloop)
-        for _ in $(seq 1 150); do
-            sleep 0.2
-            shot drumloop-before
-            [ "$(title_pixel drumloop-before)" = "41484D" ] && break
-        done
-        sleep 1
+        await_editor drumloop-before || exit 1
         shot drumloop-before
         # The drum button sits at the editor's top right, below the 33-pixel title row. On a
         # heavily loaded machine a first click has once gone untaken; a second one is given.
