@@ -76,7 +76,8 @@ juce::File FileChooserSeam::startLocation (const FileChooserRequest& request)
     };
 
     const auto& remembered = chosenFolders();
-    if (const auto it = remembered.find (request.patterns); it != remembered.end() && it->second.isDirectory())
+    const auto it = request.keepsInitialLocation ? remembered.end() : remembered.find (request.patterns);
+    if (it != remembered.end() && it->second.isDirectory())
         return inFolder (it->second);
 
     if (givenIsFolder)
@@ -159,6 +160,7 @@ void FileChooserSeam::connectIRExport (ZavProtocolEngine& engine)
         request.patterns = "*.wav";
         request.flags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
                         | juce::FileBrowserComponent::warnAboutOverwriting;
+        request.keepsInitialLocation = true;
         launch (request, std::move (done));
     };
 }

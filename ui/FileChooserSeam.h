@@ -15,6 +15,9 @@ struct FileChooserRequest
     juce::File initialLocation;   // folder or proposed file; empty: see FileChooserSeam::startLocation
     juce::String patterns;        // e.g. "*.wav"; also names the kind of file for the folder memory
     int flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
+    // Opens at initialLocation even when this kind of file was last chosen elsewhere (the IR
+    // export proposes the desktop every time).
+    bool keepsInitialLocation = false;
 
     bool isSave() const noexcept { return (flags & juce::FileBrowserComponent::saveMode) != 0; }
 };
@@ -40,9 +43,9 @@ public:
                                           std::function<void (const juce::File&)> open);
 
     // Where a dialog opens: the folder last chosen in for the same kind of file (the same
-    // patterns) during this session, otherwise the request's own folder when it exists,
-    // otherwise the user's home folder; never the process's working folder. A proposed file
-    // keeps its name in whichever folder is chosen.
+    // patterns) during this session unless the request keeps its location, otherwise the
+    // request's own folder when it exists, otherwise the user's home folder; never the process's
+    // working folder. A proposed file keeps its name in whichever folder is chosen.
     static juce::File startLocation (const FileChooserRequest& request);
 
     // Forgets the folders chosen in so far (tests).

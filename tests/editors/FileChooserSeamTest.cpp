@@ -95,6 +95,10 @@ TEST (FileChooserSeam, DialogsStartAtHomeOrWhereThatKindOfFileWasLastChosen)
     EXPECT_EQ (startOf ({}, "*.wav"), folder);
     EXPECT_EQ (startOf (home.getChildFile ("2.Hall.wav"), "*.wav"), folder.getChildFile ("2.Hall.wav"));
     EXPECT_EQ (startOf ({}, "*.r9patch"), home);
+    FileChooserRequest keeping { "T", home.getChildFile ("2.Hall.wav"), "*.wav" };
+    keeping.keepsInitialLocation = true;
+    FileChooserSeam::launch (keeping, [] (const juce::File&) {});
+    EXPECT_EQ (seen.back().initialLocation, home.getChildFile ("2.Hall.wav")) << "a request that keeps its location";
 
     // A cancelled dialog changes nothing.
     EXPECT_EQ (startOf ({}, "*.wav"), folder);

@@ -359,4 +359,48 @@ TEST_F (IRSlotsR9, ExportWritesTheChosenFile)
         readFrames += isFrame (m, 0x10, 0x00) ? 1 : 0;
     EXPECT_EQ (readFrames, 64);
 }
+
+TEST_F (IRSlotsR9, EveryExportProposesTheDesktopWhereverFilesWereChosenBefore)
+{
+    // The save dialog proposes the desktop (the home folder where there is none) every time,
+    // after an export into one folder and an import from another alike: there it proposes the
+    // slot's number, a full stop, its name and ".wav".
+    const auto desktop = juce::File::getSpecialLocation (juce::File::userDesktopDirectory);
+    const auto proposedFolder = desktop.isDirectory() ? desktop : juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    const int slot = sim::factoryUserIRSlots().front();
+    const auto importFolder = folder.getChildFile ("irs");
+    ASSERT_TRUE (importFolder.createDirectory());
+    const auto wav = importFolder.getChildFile ("Room.wav");
+    ASSERT_TRUE (writeWav (wav, decayingClick (1500), 48000.0));
+
+    std::vector<FileChooserRequest> requests;
+    juce::File answer;
+    FileChooserSeam::ScopedOverride seam ([&] (const FileChooserRequest& r, FileChooserDone done)
+    {
+        requests.push_back (r);
+        done (answer);
+    });
+    setIRByte (0x40 | (slot + 1));
+
+    answer = folder.getChildFile ("kept.wav");
+    area->exportIRClicked();
+    ASSERT_TRUE (editor->settle());
+    ASSERT_EQ (requests.size(), 1u);
+    EXPECT_EQ (requests[0].initialLocation.getParentDirectory(), proposedFolder) << requests[0].initialLocation.getFullPathName();
+    ASSERT_TRUE (answer.existsAsFile());
+
+    answer = wav;
+    area->loadIRClicked();
+    ASSERT_TRUE (pumpUntil ([&] { return area->getPendingImports().size() > 0; }, 20000));
+    ASSERT_TRUE (editor->settle());
+    ASSERT_EQ (store->getIRName ((unsigned char) slot), juce::String (slot + 1) + ".Room");
+
+    answer = juce::File();
+    area->exportIRClicked();
+    ASSERT_TRUE (editor->settle());
+    ASSERT_EQ (requests.size(), 3u);
+    EXPECT_TRUE (requests[2].isSave());
+    EXPECT_EQ (requests[2].initialLocation, proposedFolder.getChildFile (juce::String (slot + 1) + ".Room.wav"))
+        << requests[2].initialLocation.getFullPathName();
+}
 } // namespace ir_slots_r9_test
