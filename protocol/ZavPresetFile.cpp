@@ -67,6 +67,8 @@ juce::Result readWholeFile (const juce::File& file, int64_t expectedSize, juce::
 {
     // Anything but a regular file (a pipe, a device) is refused unread.
     RegularFileInputStream in (file);
+    if (in.foundFolder())
+        return juce::Result::fail (translatedText ("A folder of that name is in the way."));
     if (in.foundNothing())
         return juce::Result::fail (translatedText ("The file does not exist."));
     if (! in.openedOk())

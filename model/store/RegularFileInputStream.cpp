@@ -23,7 +23,8 @@ RegularFileInputStream::RegularFileInputStream (const juce::File& file)
 
     struct stat info;
     const bool looked = ::fstat (opened, &info) == 0;
-    nothingThere = looked && S_ISDIR (info.st_mode);
+    folderThere = looked && S_ISDIR (info.st_mode);
+    nothingThere = folderThere;
 
     // Reads of a regular file never wait anyway; the flag is cleared so that they block as usual.
     const int flags = ::fcntl (opened, F_GETFL);

@@ -21,6 +21,9 @@ public:
     // True when there was nothing to open: no such file, or a folder of that name.
     bool foundNothing() const noexcept { return nothingThere; }
 
+    // True when what stands at the path is a folder.
+    bool foundFolder() const noexcept { return folderThere; }
+
     // Another stream over the same open file, from its start: the very file this one looked at,
     // whatever the path names by now. Null when this one is not open.
     std::unique_ptr<RegularFileInputStream> sameFileAgain() const;
@@ -36,6 +39,7 @@ private:
 
     int fd = -1;
     bool nothingThere = false;
+    bool folderThere = false;
     juce::int64 position = 0;
 
     JUCE_DECLARE_NON_COPYABLE (RegularFileInputStream)

@@ -66,6 +66,17 @@ TEST (PresetFileMessages, RefusalsAndWriteFailuresSpeakTheInterfaceLanguage)
           "Import the Preset data.",
           { "The preset file was not imported. The file does not exist.", "预设文件未导入。文件不存在。",
             "預設檔案未匯入。檔案不存在。" } },
+        { "folder in the file's place",
+          [] {
+              const auto folder = juce::File::createTempFile ("preset-folder");
+              folder.createDirectory();
+              juce::MemoryBlock data;
+              protocol::refusePresetImport (protocol::readWholeFile (folder, 8404, data));
+              folder.deleteRecursively();
+          },
+          "Import the Preset data.",
+          { "The preset file was not imported. A folder of that name is in the way.", "预设文件未导入。该位置是一个文件夹，不是文件。",
+            "預設檔案未匯入。該位置是一個資料夾，不是檔案。" } },
         { "short one-preset image",
           [] { std::vector<juce::uint8> d (100); protocol::refusePresetImport (protocol::validateSinglePresetImage (d.data(), d.size(), {})); },
           "Import the Preset data.",
