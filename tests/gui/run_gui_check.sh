@@ -64,11 +64,11 @@
 #   k1_editor_zh_CN, k1_editor_zh_TW
 #              DRAVON_SIMULATE=K1 in Chinese: the caption Preset shows glyphs, not the boxes of a
 #              face that lacks them, and Pro Scene and Patch Level, which read as written in every
-#              language, show whole; then the K1's pictures as above (Reverb's banner, the lever's
-#              first position)
+#              language, show those words whole; then the K1's pictures as above (Reverb's banner,
+#              the lever's first position)
 #   r9_panels_zh_CN, r9_panels_zh_TW
 #              DRAVON_SIMULATE=R9 in Chinese: the Bluetooth and speaker panels' caption Vol reads
-#              as written, whole
+#              as written, whole, in Latin letters
 #   export_chooser_zh_CN
 #              DRAVON_SIMULATE=R9 in simplified Chinese: the export panel's folder dialog keeps its
 #              title "Export the Preset data."
@@ -760,11 +760,12 @@ caption_shows_glyphs() { # caption_shows_glyphs <shot> <W>x<H>+<X>+<Y> <name>
         }'
 }
 
-# Whether a caption's text lies whole inside its label: its ink (brighter than halfway from the
-# ground to the brightest pixel) keeps clear of every edge of the label's bounds, so no letter is
-# cut off. Reads the crop caption_shows_glyphs kept as <name>.png.
-caption_reads_whole() { # caption_reads_whole <name>
-    convert "$artefacts/$1.png" -colorspace Gray -depth 8 -compress none pgm:- | awk -v name="$1" '
+# The text of a caption crop <png>: the pixels brighter than halfway from the ground (the
+# commonest grey) to the brightest. Prints its bounds "left top right bottom" in the crop and the
+# crop's "width height" (left -1 when there is no text), and writes the text cut to its bounds,
+# as brightness above the ground, to <pgm>.
+caption_text() { # caption_text <png> <pgm>
+    convert "$1" -colorspace Gray -depth 8 -compress none pgm:- | awk -v pgm="$2" '
         NR == 2 { w = $1; h = $2 }
         NR > 3 { for (i = 1; i <= NF; ++i) { grey[n % w, int (n / w)] = $i; count[$i]++; ++n } }
         END {
@@ -776,10 +777,54 @@ caption_reads_whole() { # caption_reads_whole <name>
                         if (x < left) left = x; if (x > right) right = x
                         if (y < upper) upper = y; if (y > lower) lower = y
                     }
-            if (right < 0) { print name ": no text"; exit 1 }
-            printf "%s: text from (%d, %d) to (%d, %d) in %d x %d\n", name, left, upper, right, lower, w, h
-            if (left == 0 || upper == 0 || right == w - 1 || lower == h - 1) { print name ": the text is cut at the label edge"; exit 1 }
+            if (right < 0) { print -1, -1, -1, -1, w, h; printf "P2\n1 1\n255\n0\n" >pgm; exit }
+            print left, upper, right, lower, w, h
+            printf "P2\n%d %d\n255\n", right - left + 1, lower - upper + 1 >pgm
+            for (y = upper; y <= lower; ++y) {
+                row = ""
+                for (x = left; x <= right; ++x)
+                    row = row " " (grey[x, y] > ground ? int ((grey[x, y] - ground) * 255 / (top - ground)) : 0)
+                print row >pgm
+            }
         }'
+}
+
+# Whether a caption's text lies whole inside its label: it keeps clear of every edge of the
+# label's bounds, so no letter is cut off. Reads the crop caption_shows_glyphs kept as <name>.png.
+caption_reads_whole() { # caption_reads_whole <name>
+    local left upper right lower w h
+    read -r left upper right lower w h < <(caption_text "$artefacts/$1.png" "$workdir/$1-text.pgm")
+    [ "$left" -ge 0 ] || { echo "$1: no text"; return 1; }
+    echo "$1: text from ($left, $upper) to ($right, $lower) in $w x $h"
+    if [ "$left" -eq 0 ] || [ "$upper" -eq 0 ] || [ "$right" -eq $((w - 1)) ] || [ "$lower" -eq $((h - 1)) ]; then
+        echo "$1: the text is cut at the label edge"; return 1
+    fi
+}
+
+# Whether a caption reads as <text> in Latin letters, as written: its text correlates (over 0.75)
+# with <text> drawn in one of the program's own faces and stretched over the same bounds. The
+# captions as written reach about 0.95 in their best face; the same captions in Chinese glyphs
+# stay near 0.1, and another English caption below 0.35. Reads the crop caption_shows_glyphs
+# kept as <name>.png.
+caption_reads_as() { # caption_reads_as <name> <text>
+    local left upper right lower face best
+    read -r left upper right lower _ < <(caption_text "$artefacts/$1.png" "$workdir/$1-text.pgm")
+    best=$(for face in "$(dirname "$0")"/../../resources/fonts/*.[ot]tf; do
+        convert -background black -fill white -font "$face" -pointsize 96 label:"$2" -trim +repage \
+            -colorspace Gray -resize "$((right - left + 1))x$((lower - upper + 1))!" -depth 8 -compress none "$workdir/$1-drawn.pgm"
+        awk 'FNR == 1 { ++file; k = 0 }
+             FNR > 3 { for (i = 1; i <= NF; ++i) value[file, k++] = $i }
+             END {
+                 for (i = 0; i < k; ++i) {
+                     a = value[1, i]; b = value[2, i]
+                     sa += a; sb += b; saa += a * a; sbb += b * b; sab += a * b
+                 }
+                 va = saa - sa * sa / k; vb = sbb - sb * sb / k
+                 printf "%.2f\n", (va > 0 && vb > 0 ? (sab - sa * sb / k) / sqrt (va * vb) : 0)
+             }' "$workdir/$1-text.pgm" "$workdir/$1-drawn.pgm"
+    done | sort -n | tail -1)
+    echo "$1: drawn as \"$2\" in the program's faces, the text correlates to $best at best"
+    awk -v r="$best" 'BEGIN { exit !(r > 0.75) }' || { echo "$1: does not read \"$2\""; return 1; }
 }
 
 # Whether every item of a menu picture draws its text whole: the item is as wide as its text
@@ -1010,8 +1055,10 @@ case "$case_name" in
         # "Pro Scene" and "Patch Level" read as written in every language, each word whole.
         caption_shows_glyphs "$case_name" 110x30+4+139 "$case_name-pro-scene" || failed=1
         caption_reads_whole "$case_name-pro-scene" || failed=1
+        caption_reads_as "$case_name-pro-scene" "Pro Scene" || failed=1
         caption_shows_glyphs "$case_name" 150x30+812+97 "$case_name-patch-level" || failed=1
         caption_reads_whole "$case_name-patch-level" || failed=1
+        caption_reads_as "$case_name-patch-level" "Patch Level" || failed=1
         k_picture_tour "$case_name" 8 short || failed=1
         exit $failed
         ;;
@@ -1026,6 +1073,7 @@ case "$case_name" in
             shot "$name"
             caption_shows_glyphs "$name" 59x18+124+540 "$name-vol" || failed=1
             caption_reads_whole "$name-vol" || failed=1
+            caption_reads_as "$name-vol" Vol || failed=1
             DISPLAY="$display" xdotool mousemove --window "$window" 10 40 click 1
             await_colour "$name-closed" 80 573 isnt 757575 || { echo "the ${panel%%:*} panel stayed"; exit 1; }
         done
