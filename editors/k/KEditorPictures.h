@@ -41,7 +41,8 @@ inline constexpr OwnPicture k5Own (int shared) { return { shared, EditorPictures
 inline constexpr std::array<OwnPicture, 8> k5OwnPictures {
     k5Own (EditorPictures::presetButton (5).off), k5Own (EditorPictures::presetButton (5).on),
     k5Own (scene (0).off), k5Own (scene (1).off), k5Own (scene (2).off),
-    k5Own (EditorPictures::bluetooth.normal), k5Own (EditorPictures::bluetooth.over), k5Own (EditorPictures::bluetooth.pressed)
+    k5Own (EditorPictures::bluetooth.normal), k5Own (EditorPictures::bluetooth.over),
+    k5Own (EditorPictures::bluetooth.pressed)
 };
 
 // The K modules' chain icons (the glyph and word in the module's colour on a dark tile; grey and
