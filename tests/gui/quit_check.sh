@@ -1,9 +1,9 @@
 # The quit cases while the editor reads the amp (sourced by run_gui_check.sh; uses its display,
-# window, editor_pid, workdir, artefacts, await_colour and await_clean_exit). The amp logs its
-# traffic and answers every request a few seconds after it came (DRAVON_SIMULATE_REPLY_DELAY,
-# or a "delay" line of its script): right after a request of the read has gone out, the next
-# one can only follow that answer, so a request logged after the quit was asked for is one the
-# quit let out.
+# window, editor_pid, workdir, artefacts, await_editor, await_colour and await_clean_exit). The
+# amp logs its traffic and answers every request a few seconds after it came
+# (DRAVON_SIMULATE_REPLY_DELAY, or a "delay" line of its script): right after a request of the
+# read has gone out, the next one can only follow that answer, so a request logged after the
+# quit was asked for is one the quit let out.
 #
 #   quit_read_click_<model>     the pointer rests on the close button; the click lands in the read
 #                               and no other X event follows: exit 0, nothing more of the read
@@ -78,7 +78,7 @@ gui_check_quit_in_read() { # gui_check_quit_in_read <case>
             return 0
             ;;
         quit_read_tuner)
-            await_colour quit-read-editor 500 15 is 41484D || { echo "no editor"; return 1; }
+            await_editor quit-read-editor || return 1
             # The amp's own call for a full read, then the read's first requests.
             await_fresh_request $(( $(requests_sent) + 2 )) >/dev/null || return 1
             # The tuner button (editor 740, 30 below the 33-pixel title row) opens the panel.
@@ -102,7 +102,7 @@ gui_check_quit_in_read() { # gui_check_quit_in_read <case>
 }
 
 gui_check_quit_sigterm_burst() {
-    await_colour quit-burst-editor 500 15 is 41484D || { echo "no editor"; return 1; }
+    await_editor quit-burst-editor || return 1
     # As fast as the shell can send them, for at most 10 s.
     local signals=0 until=$((SECONDS + 10))
     while [ "$SECONDS" -lt "$until" ] && kill -TERM "$editor_pid" 2>/dev/null; do
