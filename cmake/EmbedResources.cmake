@@ -88,7 +88,11 @@ function(dravon_add_resources target)
 
     add_library(${target} STATIC "${out_dir}/resources.s" "${out_dir}/resources.cpp")
     target_include_directories(${target} PUBLIC "${out_dir}")
-    # The assembler reads the files itself: rebuild the data when one of them changes.
-    set_source_files_properties("${out_dir}/resources.s" PROPERTIES OBJECT_DEPENDS "${ARG_SOURCES}")
+    # The assembler reads the files itself: rebuild the data when one of them changes. Clang
+    # assembles a plain .s file without its preprocessor and so has no use for the dependency-file
+    # options every source is given; it would warn about each.
+    set_source_files_properties("${out_dir}/resources.s" PROPERTIES
+        OBJECT_DEPENDS "${ARG_SOURCES}"
+        COMPILE_OPTIONS "$<$<COMPILE_LANG_AND_ID:ASM,Clang>:-Wno-unused-command-line-argument>")
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
