@@ -344,9 +344,13 @@ juce::StringArray temporaryFileNamesOf (const juce::File& target)
 }
 
 // Kills writers of the target until one leaves its temporary file behind (a kill between two
-// writes leaves none); the names of the files left.
+// writes leaves none); the names of the files left. Each kill lands at a random moment of the
+// writer's run of writes: one right after its signal would mostly find the next write not yet
+// begun, on a fast machine nearly always.
 juce::StringArray leftByKilledWriters (const WriterUnderTest& writer, Writer kind)
 {
+    std::mt19937 random (20261215u);
+    std::uniform_int_distribution<int> delayMicroseconds (0, 3000);
     const auto before = temporaryFileNamesOf (writer.target());
     juce::StringArray left;
     for (int kill = 0; kill < 50 && left.isEmpty(); ++kill)
@@ -355,7 +359,8 @@ juce::StringArray leftByKilledWriters (const WriterUnderTest& writer, Writer kin
         const pid_t child = startWriter (kind, ready);
         if (child <= 0)
             break;
-        waitForReady (ready, 20000);
+        if (waitForReady (ready, 20000))
+            std::this_thread::sleep_for (std::chrono::microseconds (delayMicroseconds (random)));
         ::close (ready);
         ::kill (child, SIGKILL);
         ::waitpid (child, nullptr, 0);
