@@ -1,7 +1,6 @@
 // Turning a chosen sound file into an uploadable IR block: reading, order, normalisation, names,
 // refusals, and the cache record kept for the name acknowledgement.
 #include "tests/editors/IRImportTestSupport.h"
-#include "tests/support/MessagePump.h"
 #include "tests/support/ProtocolHarness.h"
 
 #include "editors/IRImport.h"
@@ -9,6 +8,9 @@
 #include "model/store/UserData.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
 
 using namespace dravon::test;
 
@@ -140,20 +142,34 @@ TEST (IRImportData, NormaliseRefusesABlockWithASilentBandAndLeavesItAlone)
     }
 }
 
+// Points the temporary folder (TMPDIR) at `folder` while it lives, so only this process's
+// temporary files land there; the shared one also holds those of the tests running beside it.
+struct ScopedTemporaryFolder
+{
+    explicit ScopedTemporaryFolder (const juce::File& folder)
+    {
+        if (const char* old = std::getenv ("TMPDIR"))
+            previous = juce::String (juce::CharPointer_UTF8 (old));
+        ::setenv ("TMPDIR", folder.getFullPathName().toRawUTF8(), 1);
+    }
+
+    ~ScopedTemporaryFolder()
+    {
+        if (previous.has_value())
+            ::setenv ("TMPDIR", previous->toRawUTF8(), 1);
+        else
+            ::unsetenv ("TMPDIR");
+    }
+
+    std::optional<juce::String> previous;
+};
+
 TEST_F (IRImportFiles, ConvertsFilesOfEitherRateAndKeepsNoTemporaryFile)
 {
-    // Other test programs use the same temporary folder at the same time, so only a file that
-    // appeared during the imports and stays there counts as left behind.
-    const auto tempFolder = juce::File::getSpecialLocation (juce::File::tempDirectory);
-    const auto before = tempFolder.findChildFiles (juce::File::findFiles, false, "*.wav");
-    const auto leftBehind = [&]
-    {
-        juce::StringArray added;
-        for (const auto& f : tempFolder.findChildFiles (juce::File::findFiles, false, "*.wav"))
-            if (! before.contains (f))
-                added.add (f.getFileName());
-        return added;
-    };
+    const auto temporary = folder.getChildFile ("temporary");
+    ASSERT_TRUE (temporary.createDirectory());
+    const ScopedTemporaryFolder privateTemporaryFolder (temporary);
+    ASSERT_EQ (juce::File::getSpecialLocation (juce::File::tempDirectory), temporary);
 
     for (double rate : { 44100.0, 48000.0 })
     {
@@ -168,8 +184,10 @@ TEST_F (IRImportFiles, ConvertsFilesOfEitherRateAndKeepsNoTemporaryFile)
         EXPECT_NEAR (std::sqrt (std::sqrt (largest) * std::sqrt (smallest)), 1.0, 1.0e-2) << rate;
     }
 
-    pumpUntil ([&] { return leftBehind().isEmpty(); }, 3000);
-    EXPECT_TRUE (leftBehind().isEmpty()) << leftBehind().joinIntoString (", ").toStdString();
+    juce::StringArray leftBehind;
+    for (const auto& f : temporary.findChildFiles (juce::File::findFilesAndDirectories, false))
+        leftBehind.add (f.getFileName());
+    EXPECT_TRUE (leftBehind.isEmpty()) << leftBehind.joinIntoString (", ").toStdString();
 }
 
 TEST_F (IRImportFiles, ReadsARealRecordedSound)
