@@ -64,6 +64,15 @@ protected:
 
     void setIRByte (int value) { store->setBlockByte (DeviceStateStore::Block::currentPreset, 9, (juce::uint8) value); }
 
+    // Waits until the upload of `name` into the 0-based `slot` has begun. The slot's new name is
+    // written as the upload starts and stays, where the pending upload itself can come and go
+    // between two looks on a loaded machine.
+    bool uploadBegins (int slot, const juce::String& name)
+    {
+        const auto expected = juce::String (slot + 1) + "." + name;
+        return pumpUntil ([&] { return store->getIRName ((unsigned char) slot) == expected; }, 20000);
+    }
+
     // Answers the next dialog later, when the test says so.
     struct HeldDialog
     {
@@ -148,8 +157,9 @@ TEST_F (IRSlotsR9, ImportIntoTheCurrentSlotShowsTheNewCurveAtOnce)
     FileChooserSeam::ScopedOverride seam ([&] (const FileChooserRequest&, FileChooserDone done) { done (wav); });
 
     setIRByte (40);
+    editor->amp().setReplyDelay (50); // keeps the upload pending until it is looked at
     area->loadIRClicked();
-    ASSERT_TRUE (pumpUntil ([&] { return area->getPendingImports().size() > 0; }));
+    ASSERT_TRUE (pumpUntil ([&] { return area->getPendingImports().size() > 0; }, 20000));
     ASSERT_EQ (notes.count (NotifyIRSpectrumData), 1);
     EXPECT_EQ (controls.spectrum.samples[2047], area->getPendingImports().oldest()->samples[2047]);
     ASSERT_TRUE (editor->settle());
@@ -190,7 +200,7 @@ TEST_F (IRSlotsR9, APipeChosenAsTheFileIsRefusedAndTheNextImportRuns)
 
     answer = wav;
     area->loadIRClicked();
-    ASSERT_TRUE (pumpUntil ([&] { return area->getPendingImports().size() > 0; }, 20000));
+    ASSERT_TRUE (uploadBegins (39, "Room"));
     ASSERT_TRUE (editor->settle());
     EXPECT_EQ (store->loadLocalIRData (39).used, 1u);
     EXPECT_EQ (failures.size(), 1u);
@@ -223,7 +233,7 @@ TEST_F (IRSlotsR9, AReadThatNeverEndsHoldsUpNeitherTheNextImportNorTheAreasEnd)
     answer = wav;
     setIRByte (40); // slot 39
     area->loadIRClicked();
-    ASSERT_TRUE (pumpUntil ([&] { return area->getPendingImports().size() > 0; }, 20000));
+    ASSERT_TRUE (uploadBegins (39, "Room"));
     ASSERT_TRUE (editor->settle());
     EXPECT_EQ (store->loadLocalIRData (39).used, 1u);
 
@@ -266,7 +276,7 @@ TEST_F (IRSlotsR9, TheLastFileChosenForASlotIsTheOneItGets)
     area->loadIRClicked();
     answer = second;
     area->loadIRClicked();
-    ASSERT_TRUE (pumpUntil ([&] { return area->getPendingImports().size() > 0; }, 20000));
+    ASSERT_TRUE (uploadBegins (39, "Second"));
     ASSERT_TRUE (editor->settle());
 
     release->signal();
@@ -391,7 +401,7 @@ TEST_F (IRSlotsR9, EveryExportProposesTheDesktopWhereverFilesWereChosenBefore)
 
     answer = wav;
     area->loadIRClicked();
-    ASSERT_TRUE (pumpUntil ([&] { return area->getPendingImports().size() > 0; }, 20000));
+    ASSERT_TRUE (uploadBegins (slot, "Room"));
     ASSERT_TRUE (editor->settle());
     ASSERT_EQ (store->getIRName ((unsigned char) slot), juce::String (slot + 1) + ".Room");
 
