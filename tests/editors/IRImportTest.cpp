@@ -2,15 +2,13 @@
 // refusals, and the cache record kept for the name acknowledgement.
 #include "tests/editors/IRImportTestSupport.h"
 #include "tests/support/ProtocolHarness.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include "editors/IRImport.h"
 #include "model/audio/AudioFormatHelper.h"
 #include "model/store/UserData.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <optional>
 
 using namespace dravon::test;
 
@@ -142,33 +140,13 @@ TEST (IRImportData, NormaliseRefusesABlockWithASilentBandAndLeavesItAlone)
     }
 }
 
-// Points the temporary folder (TMPDIR) at `folder` while it lives, so only this process's
-// temporary files land there; the shared one also holds those of the tests running beside it.
-struct ScopedTemporaryFolder
-{
-    explicit ScopedTemporaryFolder (const juce::File& folder)
-    {
-        if (const char* old = std::getenv ("TMPDIR"))
-            previous = juce::String (juce::CharPointer_UTF8 (old));
-        ::setenv ("TMPDIR", folder.getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~ScopedTemporaryFolder()
-    {
-        if (previous.has_value())
-            ::setenv ("TMPDIR", previous->toRawUTF8(), 1);
-        else
-            ::unsetenv ("TMPDIR");
-    }
-
-    std::optional<juce::String> previous;
-};
-
 TEST_F (IRImportFiles, ConvertsFilesOfEitherRateAndKeepsNoTemporaryFile)
 {
     const auto temporary = folder.getChildFile ("temporary");
     ASSERT_TRUE (temporary.createDirectory());
-    const ScopedTemporaryFolder privateTemporaryFolder (temporary);
+    // Only this process's temporary files land in a temporary folder of its own; the shared one
+    // also holds those of the tests running beside it.
+    const ScopedEnvironmentVariable privateTemporaryFolder ("TMPDIR", temporary.getFullPathName());
     ASSERT_EQ (juce::File::getSpecialLocation (juce::File::tempDirectory), temporary);
 
     for (double rate : { 44100.0, 48000.0 })

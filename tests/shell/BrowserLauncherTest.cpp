@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "ui/BrowserLauncher.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <signal.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 namespace
@@ -24,19 +24,6 @@ bool reapedWithin (pid_t pid, std::chrono::milliseconds limit)
     }
     return false;
 }
-
-// Runs with PATH set to `value`, restored afterwards.
-struct ScopedPath
-{
-    explicit ScopedPath (const juce::String& value)
-    {
-        if (const char* old = std::getenv ("PATH"))
-            previous = old;
-        setenv ("PATH", value.toRawUTF8(), 1);
-    }
-    ~ScopedPath() { setenv ("PATH", previous.toRawUTF8(), 1); }
-    juce::String previous;
-};
 } // namespace
 
 TEST (BrowserLauncher, HelperProcessesAreReapedWhenTheyEnd)
@@ -54,7 +41,7 @@ TEST (BrowserLauncher, NoBrowserInstalledLeavesNoDefunctChild)
     const auto empty = juce::File::createTempFile ("no-browsers");
     ASSERT_TRUE (empty.createDirectory());
     {
-        ScopedPath path (empty.getFullPathName());
+        dravon::test::ScopedEnvironmentVariable path ("PATH", empty.getFullPathName());
         const auto pid = dravon::BrowserLauncher::startAndReap (
             { "/bin/sh", "-c", "xdg-open \"$1\" || x-www-browser \"$1\"", "sh", "https://example.com/\";exit 0;\"" });
         ASSERT_GT (pid, 0);
