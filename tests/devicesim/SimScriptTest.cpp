@@ -25,15 +25,20 @@ TEST (SimScript, GoodLinesAreKeptInFileOrder)
 
 TEST (SimScript, DelayLinesChangeTheReplyDelayInsteadOfSending)
 {
-    const auto parsed = parseScript ("at 200 delay 1500\nat 250 send B0 7F 7F\nat 900 delay 0\n");
+    const auto parsed = parseScript ("at 200 delay 1500\nat 250 send B0 7F 7F\nat 900 delay 0\nat 950 delay 10000\n"
+                                     "at 990 delay 3000 after 8 answers\n");
     EXPECT_TRUE (parsed.errors.empty());
-    ASSERT_EQ (parsed.steps.size(), 3u);
+    ASSERT_EQ (parsed.steps.size(), 5u);
     EXPECT_EQ (parsed.steps[0].atMilliseconds, 200);
     EXPECT_EQ (parsed.steps[0].replyDelayMs, 1500);
     EXPECT_TRUE (parsed.steps[0].message.empty());
     EXPECT_FALSE (parsed.steps[1].replyDelayMs.has_value());
     EXPECT_EQ (parsed.steps[1].message, hex ("B0 7F 7F"));
     EXPECT_EQ (parsed.steps[2].replyDelayMs, 0);
+    EXPECT_EQ (parsed.steps[3].replyDelayMs, 10000) << "the longest delay the environment variable takes too";
+    EXPECT_EQ (parsed.steps[3].answersFirst, 0);
+    EXPECT_EQ (parsed.steps[4].replyDelayMs, 3000);
+    EXPECT_EQ (parsed.steps[4].answersFirst, 8);
 }
 
 TEST (SimScript, MalformedLinesAreReportedWithTheirNumberAndSkipped)
@@ -54,6 +59,12 @@ TEST (SimScript, MalformedLinesAreReportedWithTheirNumberAndSkipped)
         "at 10 delay",            // no delay
         "at 10 delay 1.5",        // not whole milliseconds
         "at 10 delay 20 30",      // one delay a line
+        "at 10 delay 10001",      // longer than the environment variable may ask
+        "at 10 delay 20 after 8",           // the count without its word
+        "at 10 delay 20 after answers",     // no count
+        "at 10 delay 20 after -1 answers",  // not a count
+        "at 10 delay 20 before 8 answers",  // "after" or nothing
+        "at 10 delay 20 after 8 answers 9", // one count a line
         "at 10 wait 20",          // neither "send" nor "delay"
     };
     std::string text;

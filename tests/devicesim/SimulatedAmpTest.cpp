@@ -463,11 +463,30 @@ TEST_F (SimulatedAmpTest, AScriptsDelayLineMakesTheLaterAnswersWait)
     start (ModelCode::R9);
     toAmp (hex ("F0 43 58 00 F7"));
     EXPECT_TRUE (amp->isIdle()) << "answered at once";
+    // The answer reaches the editor on the cable's own thread.
+    ASSERT_TRUE (editorGets (1));
 
     amp->playScript (parseScript ("at 0 delay 5000").steps);
     ASSERT_TRUE (dravon::test::pumpUntil ([&] { return amp->isIdle(); })) << "the delay line was played";
     toAmp (hex ("F0 43 58 00 F7"));
     EXPECT_FALSE (amp->isIdle()) << "the answer waits";
-    EXPECT_EQ (editor.count(), 1u);
+    EXPECT_FALSE (editorGets (2, 300));
+}
+
+TEST_F (SimulatedAmpTest, ADelayAfterSomeAnswersLetsThoseGoAtOnce)
+{
+    start (ModelCode::R9);
+    amp->playScript (parseScript ("at 0 delay 5000 after 3 answers").steps);
+    ASSERT_TRUE (dravon::test::pumpUntil ([&] { return amp->isIdle(); })) << "the delay line was played";
+
+    for (int i = 0; i < 3; ++i)
+    {
+        toAmp (hex ("F0 43 58 00 F7"));
+        EXPECT_TRUE (amp->isIdle()) << "answer " << i + 1 << " goes at once";
+    }
+    ASSERT_TRUE (editorGets (3));
+    toAmp (hex ("F0 43 58 00 F7"));
+    EXPECT_FALSE (amp->isIdle()) << "the fourth answer waits";
+    EXPECT_FALSE (editorGets (4, 300));
 }
 } // namespace simulated_amp_test

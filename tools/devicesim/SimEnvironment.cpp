@@ -34,8 +34,6 @@ std::vector<ScriptStep> loadScript (const juce::String& path, std::ostream& erro
     return std::move (parsed.steps);
 }
 
-constexpr int longestReplyDelayMs = 10000;
-
 // The reply delay in milliseconds; 0 when unset or not a whole number in range (reported).
 int replyDelayFrom (const juce::String& text, std::ostream& errors)
 {

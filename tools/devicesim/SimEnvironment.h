@@ -25,8 +25,10 @@
     DRAVON_SIMULATE_SCRIPT=<file>  lines "at <ms> send <hex bytes>": the amp sends each message that
                                    many milliseconds after it has answered the editor's current-
                                    preset read; lines "at <ms> delay <ms>" change the reply delay
-                                   below from then on. '#' starts a comment line; a malformed line
-                                   is reported on standard error and skipped.
+                                   below from then on, or, ending in "after <n> answers", once
+                                   the amp has answered n more requests (see SimScript.h). '#'
+                                   starts a comment line; a malformed line is reported on
+                                   standard error and skipped.
     DRAVON_SIMULATE_REPLY_DELAY=<ms>
                                    the amp answers each request that many milliseconds after it
                                    came (0 to 10000; 0, the default, answers at once), as a slow

@@ -16,6 +16,7 @@ std::string trimmed (const std::string& s)
     return s.substr (first, last - first + 1);
 }
 
+// A whole number of at most nine digits (milliseconds, or a count).
 bool parseMilliseconds (const std::string& word, int& out)
 {
     if (word.empty() || word.size() > 9)
@@ -74,12 +75,20 @@ ParsedScript parseScript (const std::string& text)
         }
         if (verb == "delay")
         {
-            std::string delay, extra;
-            words >> delay >> extra;
+            std::string delay, after, count, answers, extra;
+            words >> delay >> after >> count >> answers >> extra;
             int delayMs = 0;
-            if (! extra.empty() || ! parseMilliseconds (delay, delayMs))
+            if (! parseMilliseconds (delay, delayMs) || delayMs > longestReplyDelayMs)
             {
-                fail ("the delay is not a whole number of milliseconds");
+                fail ("the delay is not a whole number of milliseconds from 0 to "
+                      + std::to_string (longestReplyDelayMs));
+                continue;
+            }
+            if (! after.empty()
+                && (after != "after" || answers != "answers" || ! extra.empty()
+                    || ! parseMilliseconds (count, step.answersFirst)))
+            {
+                fail ("expected nothing or \"after <n> answers\" after the delay");
                 continue;
             }
             step.replyDelayMs = delayMs;

@@ -99,15 +99,19 @@ void SimulatedAmp::answer (std::vector<Bytes> replies)
 {
     if (replies.empty())
         return;
+    const int delayMs = replyDelayMs;
+    if (answersBeforeNextDelay > 0 && --answersBeforeNextDelay == 0)
+        replyDelayMs = nextReplyDelayMs;
+
     // Later replies never overtake earlier ones, even when the delay is shortened meanwhile.
     const auto now = SimScheduler::Clock::now();
-    if (replyDelayMs <= 0 && lastReplyDue <= now)
+    if (delayMs <= 0 && lastReplyDue <= now)
     {
         for (const auto& r : replies)
             dispatch (r);
         return;
     }
-    const auto due = std::max (now + std::chrono::milliseconds (replyDelayMs), lastReplyDue);
+    const auto due = std::max (now + std::chrono::milliseconds (delayMs), lastReplyDue);
     lastReplyDue = due;
     for (auto& r : replies)
         scheduler->runAt (due, [this, r] {
@@ -140,7 +144,8 @@ void SimulatedAmp::startScript (const std::vector<ScriptStep>& steps)
     {
         const auto due = start + std::chrono::milliseconds (step.atMilliseconds);
         if (step.replyDelayMs)
-            scheduler->runAt (due, [this, delay = *step.replyDelayMs] { setReplyDelay (delay); });
+            scheduler->runAt (due, [this, delay = *step.replyDelayMs, after = step.answersFirst]
+                              { setReplyDelay (delay, after); });
         else
             scheduler->runAt (due, [this, m = step.message] { dispatchOwn (m); });
     }
@@ -225,10 +230,13 @@ SimulatedAmp::Matcher SimulatedAmp::secondVersionInquiry()
     return [] (const Bytes& m) { return isSecondFramingInquiry (m); };
 }
 
-void SimulatedAmp::setReplyDelay (int milliseconds)
+void SimulatedAmp::setReplyDelay (int milliseconds, int afterAnswers)
 {
     const std::lock_guard<std::recursive_mutex> guard (lock);
-    replyDelayMs = std::max (0, milliseconds);
+    answersBeforeNextDelay = std::max (0, afterAnswers);
+    nextReplyDelayMs = std::max (0, milliseconds);
+    if (answersBeforeNextDelay == 0)
+        replyDelayMs = nextReplyDelayMs;
 }
 
 void SimulatedAmp::playScript (const std::vector<ScriptStep>& steps)

@@ -103,7 +103,9 @@ public:
     // Matches the second-framing version inquiry F0 00 21 7A 00 F7.
     static Matcher secondVersionInquiry();
 
-    void setReplyDelay (int milliseconds);
+    // From now on, or once `afterAnswers` more requests have been answered as before, each
+    // request is answered that many milliseconds after it came.
+    void setReplyDelay (int milliseconds, int afterAnswers = 0);
 
     // An armed looper (auto-record on, main button pressed: waiting to record) starts recording
     // this long afterwards, as the player's first notes would start it, and reports it.
@@ -151,6 +153,8 @@ private:
     std::vector<ScriptStep> pendingScript;
     bool scriptStarted = false;
     int replyDelayMs = 0;
+    int answersBeforeNextDelay = 0; // while above 0, nextReplyDelayMs waits for these answers
+    int nextReplyDelayMs = 0;
     bool recording = true;
     SimScheduler::Clock::time_point lastReplyDue {};
     std::unique_ptr<SimScheduler> scheduler;
