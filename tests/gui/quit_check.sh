@@ -1,51 +1,80 @@
 # The quit cases while the editor reads the amp (sourced by run_gui_check.sh; uses its display,
 # window, editor_pid, workdir, artefacts, await_editor, await_colour and await_clean_exit). The
-# amp logs its traffic and answers every request a few seconds after it came
-# (DRAVON_SIMULATE_REPLY_DELAY, or a "delay" line of its script): right after a request of the
-# read has gone out, the next one can only follow that answer, so a request logged after the
-# quit was asked for is one the quit let out.
+# amp logs its traffic.
+#
+# The read the quit lands in: once the model's own connection read is over, the amp asks to be
+# read again whole (controller 127 at 127), so the editor is long on screen. The amp answers the
+# first requests of that read at once, then turns slow: it answers each request 3 s after it came
+# (a "delay ... after <n> answers" line of its script), and the link resends an unanswered request
+# after one second. So right after a request of the slow part has gone out, nothing more of the
+# read can go out for a second: a request logged after the quit is one the quit let out.
 #
 #   quit_read_click_<model>     the pointer rests on the close button; the click lands in the read
 #                               and no other X event follows: exit 0, nothing more of the read
-#   quit_read_busy              the same with the amp answering at once, the read at full speed
-#                               (the message loop at its busiest): exit 0
 #   quit_read_sigterm, quit_read_sigint
-#                               the signal in the read: exit 0, nothing more of the read
-#   quit_read_tuner             the amp turns slow and asks to be read again whole (controller
-#                               127 at 127); the tuner is opened in that read, then SIGTERM: exit
-#                               0, and only the tuner-off frame goes out after the signal
+#                               the signal in the read (R9): exit 0, nothing more of the read
+#   quit_read_tuner             the tuner is opened in the slow part of the read, then SIGTERM:
+#                               exit 0, and only the tuner-off frame goes out after the signal
+#   quit_read_busy              the amp answers at once and asks to be read again every 50 ms, so
+#                               the link reads at full speed without a pause (the message loop at
+#                               its busiest); the click lands while requests are going out: exit 0
+#                               within 10 s
 #   quit_sigterm_burst          SIGTERM, then more of them as fast as the shell sends them until
 #                               the program has ended: exit 0
+#
+# Each case prints where its quit landed and keeps the traffic in artefacts/<case>-traffic.log.
 
 quit_read_delay_ms=3000
+# Answers of the read the amp gives at once before it turns slow.
+quit_read_fast_answers=8
+# The amp asks for the read this long after it has answered the current-preset read of the
+# connection: the R9's and J7's first download of the user IRs, which follows that read at full
+# speed, is over by then.
+quit_read_call_ms=3000
+
+# Requests of a whole read asked for by controller 127 at 127. R6/R9 and J7: system settings,
+# device state, 54 IR names, 7 stored presets, current preset. K line: system settings, device
+# state, loop, drum, sticky, 21 stored presets, current preset.
+whole_read_requests() { case "$1" in K*) echo 27 ;; *) echo 64 ;; esac; }
+# Every such read starts with the system settings (K5: in its second framing).
+first_read_request='^-> F0 (43 58|00 21 7A) 70 14 00 F7$'
+
+quit_case_model() { case "$1" in quit_read_click_*) echo "${1#quit_read_click_}" ;; *) echo R9 ;; esac; }
 
 # Sets up the amp of a quit case: appends its variables to env_vars.
 quit_case_environment() { # quit_case_environment <case>
-    env_vars+=(DRAVON_SIMULATE_LOG="$workdir/traffic.log")
+    local script="$workdir/script.txt"
+    env_vars+=(DRAVON_SIMULATE_LOG="$workdir/traffic.log" DRAVON_SIMULATE="$(quit_case_model "$1")")
     case "$1" in
-        quit_read_click_*) env_vars+=(DRAVON_SIMULATE="${1#quit_read_click_}" DRAVON_SIMULATE_REPLY_DELAY=$quit_read_delay_ms) ;;
-        quit_read_busy|quit_sigterm_burst) env_vars+=(DRAVON_SIMULATE=R9) ;;
-        quit_read_sigterm|quit_read_sigint) env_vars+=(DRAVON_SIMULATE=R9 DRAVON_SIMULATE_REPLY_DELAY=$quit_read_delay_ms) ;;
-        quit_read_tuner)
-            # Once connected, the amp turns slow, then asks for its whole state to be read again.
-            printf 'at 0 delay %s\nat 100 send B0 7F 7F\n' "$quit_read_delay_ms" >"$workdir/script.txt"
-            env_vars+=(DRAVON_SIMULATE=R9 DRAVON_SIMULATE_SCRIPT="$workdir/script.txt") ;;
+        quit_read_busy)
+            # A call every 50 ms for 30 s: far longer than the check waits for the end.
+            for ms in $(seq $quit_read_call_ms 50 $((quit_read_call_ms + 30000))); do
+                echo "at $ms send B0 7F 7F"
+            done >"$script"
+            env_vars+=(DRAVON_SIMULATE_SCRIPT="$script") ;;
+        quit_read_*)
+            printf 'at %s delay %s after %s answers\nat %s send B0 7F 7F\n' "$quit_read_call_ms" \
+                   "$quit_read_delay_ms" "$quit_read_fast_answers" "$quit_read_call_ms" >"$script"
+            env_vars+=(DRAVON_SIMULATE_SCRIPT="$script") ;;
     esac
 }
 
 requests_sent() { grep -c '^-> ' "$workdir/traffic.log" 2>/dev/null; }
+# The log's lines after the amp's first call for a whole read (none before it).
+after_the_call() {
+    awk 'called { print } /^<- B0 7F 7F$/ { called = 1 }' "$workdir/traffic.log" 2>/dev/null
+}
+read_requests_sent() { after_the_call | grep -c '^-> '; }
 
-# Waits (up to 30 s) until a request goes out and at least <count> have gone out; prints how many.
-await_fresh_request() { # await_fresh_request <count>
-    local before now
-    before=$(requests_sent)
+# Waits (up to 30 s) until the <count>th request of the read asked for has gone out; prints how
+# many requests the log then holds in all.
+await_read_request() { # await_read_request <count>
     for _ in $(seq 1 600); do
-        now=$(requests_sent)
-        if [ "${now:-0}" -gt "${before:-0}" ] && [ "$now" -ge "$1" ]; then echo "$now"; return 0; fi
+        if [ "$(read_requests_sent)" -ge "$1" ]; then requests_sent; return 0; fi
         kill -0 "$editor_pid" 2>/dev/null || { echo "the editor ended early" >&2; return 1; }
         sleep 0.05
     done
-    echo "no request of the read went out" >&2; return 1
+    echo "the read asked for never sent its request $1 ($(read_requests_sent) went out)" >&2; return 1
 }
 
 # The requests logged after the first <count> (the quit's own frames among them), one a line.
@@ -53,52 +82,89 @@ requests_after() { grep '^-> ' "$workdir/traffic.log" | tail -n +$(($1 + 1)); }
 
 keep_traffic() { cp "$workdir/traffic.log" "$artefacts/$1-traffic.log"; }
 
+# Where the quit landed, from the log as it was then (its first <lines> lines), and whether the
+# read went on after it. The quit's own frame, when it sends one, goes out once after it.
+report_quit_in_read() { # report_quit_in_read <case> <lines at the quit> <requests at the quit> [<own frame>]
+    local model whole before replies sent_in_read first after read_after
+    model=$(quit_case_model "$1")
+    whole=$(whole_read_requests "$model")
+    before=$(head -n "$2" "$workdir/traffic.log" | after_the_call)
+    replies=$(echo "$before" | grep -c '^<- ')
+    # Resent requests count once.
+    sent_in_read=$(echo "$before" | grep '^-> ' | sort -u | grep -c .)
+    first=$(echo "$before" | grep -m1 '^-> ')
+    after=$(requests_after "$3")
+    keep_traffic "$1"
+    echo "$model: the quit came after $replies of the amp's answers to the read asked for" \
+         "($(head -n "$2" "$workdir/traffic.log" | grep -c '^<- ') answers in all);" \
+         "the read had sent $sent_in_read of its $whole requests, $((whole - sent_in_read)) were still to send"
+    echo "after the quit: ${after:-nothing}"
+    read_after=$after
+    if [ -n "${4:-}" ]; then
+        [ "$(echo "$after" | grep -Ec "$4")" -eq 1 ] || { echo "expected one frame $4 after the quit"; return 1; }
+        read_after=$(echo "$after" | grep -Ev "$4")
+    fi
+    echo "$first" | grep -Eq "$first_read_request" \
+        || { echo "the quit did not land in the read asked for: its first request was \"$first\""; return 1; }
+    [ "$replies" -ge 5 ] || { echo "the amp had answered fewer than 5 requests of the read"; return 1; }
+    [ "$sent_in_read" -lt "$whole" ] || { echo "the read was over before the quit"; return 1; }
+    [ -z "$read_after" ] || { echo "the read went on after the quit"; return 1; }
+}
+
 gui_check_quit_in_read() { # gui_check_quit_in_read <case>
-    local sent after
+    local sent lines
+    case "$1" in
+        quit_read_busy) gui_check_quit_in_busy_read; return $? ;;
+        quit_read_tuner) gui_check_quit_with_tuner_in_read; return $? ;;
+    esac
+    await_editor quit-read-editor || return 1
+    case "$1" in quit_read_click_*) DISPLAY="$display" xdotool mousemove --window "$window" 21 17 ;; esac
+    # The first request the amp keeps waiting.
+    sent=$(await_read_request $((quit_read_fast_answers + 1))) || return 1
+    lines=$(wc -l <"$workdir/traffic.log")
     case "$1" in
         quit_read_click_*)
-            DISPLAY="$display" xdotool mousemove --window "$window" 21 17
-            # The read proper, past the version inquiry (after which a K5 goes on).
-            sent=$(await_fresh_request 2) || return 1
             DISPLAY="$display" xdotool click 1
-            await_clean_exit "the close button" 10 || return 1
-            ;;
+            await_clean_exit "the close button" 10 || return 1 ;;
         quit_read_sigterm|quit_read_sigint)
-            sent=$(await_fresh_request 2) || return 1
             kill "-$(echo "${1#quit_read_sig}" | tr a-z A-Z)" "$editor_pid"
-            await_clean_exit "the signal" 10 || return 1
-            ;;
-        quit_read_busy)
-            DISPLAY="$display" xdotool mousemove --window "$window" 21 17
-            sent=$(await_fresh_request 20) || return 1
-            DISPLAY="$display" xdotool click 1
-            await_clean_exit "the close button" 10 || return 1
-            echo "$sent requests before the click, $(requests_sent) in all"
-            keep_traffic "$1"
-            return 0
-            ;;
-        quit_read_tuner)
-            await_editor quit-read-editor || return 1
-            # The amp's own call for a full read, then the read's first requests.
-            await_fresh_request $(( $(requests_sent) + 2 )) >/dev/null || return 1
-            # The tuner button (editor 740, 30 below the 33-pixel title row) opens the panel.
-            DISPLAY="$display" xdotool mousemove --window "$window" 740 63 click 1
-            await_colour quit-read-tuner 250 140 is 151515 || { echo "no tuner panel"; return 1; }
-            sent=$(await_fresh_request 0) || return 1
-            kill -TERM "$editor_pid"
-            await_clean_exit "the signal" 10 || return 1
-            after=$(requests_after "$sent")
-            echo "after the signal: ${after:-nothing}"
-            keep_traffic "$1"
-            [ "$(echo "$after" | grep -c .)" -eq 1 ] && echo "$after" | grep -Eq '^-> F0 43 58 70 6F 01 00 ' \
-                || { echo "expected the tuner-off frame alone after the signal"; return 1; }
-            return 0
-            ;;
+            await_clean_exit "the signal" 10 || return 1 ;;
     esac
-    after=$(requests_after "$sent")
-    echo "$sent requests before the quit; after it: ${after:-nothing}"
-    keep_traffic "$1"
-    [ -z "$after" ] || { echo "the read went on after the quit"; return 1; }
+    report_quit_in_read "$1" "$lines" "$sent"
+}
+
+gui_check_quit_with_tuner_in_read() {
+    local sent lines
+    await_editor quit-read-editor || return 1
+    await_read_request $((quit_read_fast_answers + 1)) >/dev/null || return 1
+    # The tuner button (editor 740, 30 below the 33-pixel title row) opens the panel.
+    DISPLAY="$display" xdotool mousemove --window "$window" 740 63 click 1
+    await_colour quit-read-tuner 250 140 is 151515 || { echo "no tuner panel"; return 1; }
+    # Right after a request of the read (or its resend) has gone out.
+    sent=$(await_read_request $(($(read_requests_sent) + 1))) || return 1
+    lines=$(wc -l <"$workdir/traffic.log")
+    kill -TERM "$editor_pid"
+    await_clean_exit "the signal" 10 || return 1
+    # The amp's tuner switched off is the quit's own frame.
+    report_quit_in_read quit_read_tuner "$lines" "$sent" '^-> F0 43 58 70 6F 01 00 '
+}
+
+gui_check_quit_in_busy_read() {
+    local earlier sent after
+    await_editor quit-read-editor || return 1
+    DISPLAY="$display" xdotool mousemove --window "$window" 21 17
+    await_read_request 20 >/dev/null || return 1
+    earlier=$(requests_sent)
+    sleep 0.2
+    sent=$(requests_sent)
+    DISPLAY="$display" xdotool click 1
+    await_clean_exit "the close button" 10 || return 1
+    after=$(( $(requests_sent) - sent ))
+    keep_traffic quit_read_busy
+    echo "the click came after $sent requests, $((sent - earlier)) of them in the 0.2 s before it," \
+         "and $(grep -c '^<- B0 7F 7F$' "$workdir/traffic.log") calls of the amp for a read;" \
+         "$after more requests went out until the program ended"
+    [ "$sent" -gt "$earlier" ] || { echo "the click did not land in a read: no request went out just before it"; return 1; }
 }
 
 gui_check_quit_sigterm_burst() {
@@ -111,4 +177,3 @@ gui_check_quit_sigterm_burst() {
     echo "$signals SIGTERMs"
     await_clean_exit "the signals" 10
 }
-

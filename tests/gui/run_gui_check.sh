@@ -15,8 +15,9 @@
 #              (tests/gui/signals_check.sh)
 #   quit_read_click_R9, quit_read_click_J7, quit_read_click_K1, quit_read_click_K5, quit_read_busy,
 #   quit_read_sigterm, quit_read_sigint, quit_read_tuner, quit_sigterm_burst
-#              the close button and the signals while the editor reads the amp, and signals during
-#              the teardown: exit 0 and nothing more of the read (tests/gui/quit_check.sh)
+#              the close button and the signals in a read of the amp that it asks for once its
+#              editor is on screen, and signals during the teardown: exit 0, where the quit landed
+#              and nothing more of the read (tests/gui/quit_check.sh)
 #   editor     DRAVON_SIMULATE=R9: screenshot of the R9 editor once the first preset is shown
 #   eq         DRAVON_SIMULATE=R9: a double click on the EQ icon and a choice in its menu open the
 #              EQ panel (grey frame over the darkened editor); the first band's scale has plain
@@ -110,8 +111,19 @@ source "$(dirname "$0")/quit_check.sh"
 workdir=$(mktemp -d)
 xvfb_pid=""
 editor_pid=""
+# Ends a process that is still running: SIGTERM, then SIGKILL if it has not ended 5 s later (a
+# program whose quit failed must not hold the check until CTest's timeout).
+end_process() { # end_process <pid>
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 1 100); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
 cleanup() {
-    [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
+    [ -n "$editor_pid" ] && end_process "$editor_pid"
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$workdir"
 }
