@@ -6,10 +6,13 @@
 #include "app/QuitRequest.h"
 #include "app/QuitSignals.h"
 #include "app/StandaloneFilterWindow.h"
+#include "app/XDisplayCheck.h"
 #include "app/XInputPump.h"
 #include "ui/CustomLookAndFeel.h"
 #include "model/store/SaveFailureReport.h"
 #include "protocol/ZavProtocolSupport.h"
+
+#include <iostream>
 
 #if defined (__GLIBC__)
  #include <malloc.h>
@@ -24,6 +27,7 @@ KelpieApplication::~KelpieApplication()
 
 void KelpieApplication::closeWindow()
 {
+    xInput.reset(); // it watches the window
     window.reset();
 }
 
@@ -63,8 +67,23 @@ void KelpieApplication::reportFailedSaves()
     });
 }
 
+bool KelpieApplication::quitWithoutDisplay()
+{
+    const auto problem = dravon::xDisplayProblem();
+    if (problem.isEmpty())
+        return false;
+    std::cerr << problem << std::endl;
+    setApplicationReturnValue (1);
+    quit();
+    return true;
+}
+
 void KelpieApplication::initialise (const juce::String&)
 {
+    // Before anything is made or written: without a display the first window would crash.
+    if (quitWithoutDisplay())
+        return;
+
     returnFreedPicturesToSystem();
     reportFailedSaves();
     LanguageManager::GetInstancePtr()->setType (dravon::languageFromEnvironment());
@@ -72,9 +91,10 @@ void KelpieApplication::initialise (const juce::String&)
 
     const auto background = juce::LookAndFeel::getDefaultLookAndFeel()
                                 .findColour (juce::ResizableWindow::backgroundColourId);
-    window.reset(); // an earlier window goes first
+    closeWindow(); // an earlier window goes first
+    beforeFirstWindow();
     window = std::make_unique<StandaloneFilterWindow> (getApplicationName(), background);
 
-    xInput = std::make_unique<XInputPump>();
+    xInput = std::make_unique<XInputPump> (*window);
     quitSignals = std::make_unique<QuitSignals> ([this] { systemRequestedQuit(); });
 }

@@ -49,8 +49,15 @@ protected:
     // release something after the window is gone.
     void closeWindow();
 
+    // Runs in initialise once the X display is known to open, right before the window (and with
+    // it the link) is made.
+    virtual void beforeFirstWindow() {}
+
 private:
-    std::unique_ptr<QuitSignals> quitSignals; // SIGTERM, SIGHUP and SIGINT quit as the close button does
-    std::unique_ptr<XInputPump> xInput;       // input Xlib read ahead of the loop still arrives
+    // Without an X display: says so on standard error and quits with status 1.
+    bool quitWithoutDisplay();
+
     std::unique_ptr<StandaloneFilterWindow> window;
+    std::unique_ptr<XInputPump> xInput;       // input Xlib read ahead of the loop still arrives; goes before the window
+    std::unique_ptr<QuitSignals> quitSignals; // SIGTERM, SIGHUP and SIGINT quit as the close button does
 };

@@ -16,11 +16,8 @@ public:
         dravon::sim::stopFromEnvironment();
     }
 
-    void initialise (const juce::String& commandLine) override
-    {
-        dravon::sim::startFromEnvironment();
-        KelpieApplication::initialise (commandLine);
-    }
+private:
+    void beforeFirstWindow() override { dravon::sim::startFromEnvironment(); }
 };
 } // namespace
 

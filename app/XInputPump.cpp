@@ -34,13 +34,16 @@ SetAfterFunction findSetAfterFunction()
     return entry;
 }
 
+bool eventsQueued (::Display* display)
+{
+    const juce::XWindowSystemUtilities::ScopedXLock lock;
+    return QLength (display) > 0;
+}
+
 bool inputWaits (::Display* display)
 {
-    {
-        const juce::XWindowSystemUtilities::ScopedXLock lock;
-        if (QLength (display) > 0)
-            return true;
-    }
+    if (eventsQueued (display))
+        return true;
     pollfd connection { ConnectionNumber (display), POLLIN, 0 };
     return ::poll (&connection, 1, 0) > 0;
 }
@@ -63,7 +66,7 @@ struct XInputPump::Hook
     SetAfterFunction setAfterFunction = nullptr;
 };
 
-XInputPump::XInputPump()
+XInputPump::XInputPump (juce::Component& mainWindow)
 {
     auto* display = xDisplay();
     auto setAfterFunction = findSetAfterFunction();
@@ -75,15 +78,24 @@ XInputPump::XInputPump()
     hook->setAfterFunction = setAfterFunction;
     watcher = this;
     earlierAfterFunction = setAfterFunction (display, afterXCall);
+    vBlank = std::make_unique<juce::VBlankAttachment> (&mainWindow, [this] { checkQueueOnVBlank(); });
 }
 
 XInputPump::~XInputPump()
 {
+    vBlank.reset();
     if (hook != nullptr && xDisplay() == hook->display) // still open: the framework closes it last
         hook->setAfterFunction (hook->display, earlierAfterFunction);
     earlierAfterFunction = nullptr;
     watcher = nullptr;
     cancelPendingUpdate();
+}
+
+void XInputPump::checkQueueOnVBlank()
+{
+    // Not the handler itself: it may close the very window whose callback this is.
+    if (hook != nullptr && xDisplay() == hook->display && eventsQueued (hook->display))
+        triggerAsyncUpdate();
 }
 
 void XInputPump::handleAsyncUpdate()

@@ -1,31 +1,48 @@
 #pragma once
 
-#include <juce_events/juce_events.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 /*  Hands the X server's input to the windows when the framework's Linux message loop would leave
     it waiting, so a click is acted on whatever the editor is doing.
 
-    That loop hands X events over only when the X connection's socket turns readable. An Xlib call
-    that waits for the server's answer (a paint's completion check, the pointer query the
-    framework makes ten times a second) reads every event that came before the answer into Xlib's
-    own queue; the socket is then empty, and the loop sleeps until the next X event arrives,
-    however long that takes: a click on the close button stays unread until the pointer moves.
+    That loop hands X events over only when the X connection's socket turns readable. Several
+    Xlib calls read every event that has arrived into Xlib's own queue: a call that waits for the
+    server's answer (the pointer query the framework makes ten times a second while anything
+    listens to the mouse everywhere, XSync when a menu or dialog window is destroyed) and a
+    call that looks for one event (XCheckTypedWindowEvent, the framework's check for a finished
+    paint, and XPending). The socket is then empty, and the loop sleeps until the next X event
+    arrives, however long that takes: a click on the close button stays unread until the
+    pointer moves.
 
-    Xlib calls a function of ours after each of its calls; when one has left events in Xlib's
-    queue, the framework's own X handler is asked to take them, through the message queue.
+    Two ways take such events to the framework's own X handler, through the message queue:
+    - Xlib calls a function of ours after each call that sends a request or waits for an answer
+      (XSetAfterFunction): XQueryPointer, XMapWindow, XPutImage and the like. It is not called
+      after XCheckTypedWindowEvent, XCheckWindowEvent, XPending, XEventsQueued, XSync or XFlush
+      (libX11 1.8).
+    - For those, the window's vertical-blank callback, which the framework runs at the display's
+      refresh rate whether or not anything is drawn, looks at Xlib's queue: an event read ahead
+      by them waits one frame at most. It is the framework's own timer, so an idle editor wakes
+      no more often than before.
 
-    Made and destroyed on the message thread; one at a time; does nothing without an X display. */
+    This file reaches into the framework's internal event loop header
+    (juce_events/native/juce_linux_EventLoopInternal.h) for the X connection's handler, and into
+    its X window system for the display: a framework upgrade must check both again.
+
+    Made and destroyed on the message thread, with the program's main window (which outlives it);
+    one at a time; does nothing without an X display. */
 class XInputPump : private juce::AsyncUpdater
 {
 public:
-    XInputPump();
+    explicit XInputPump (juce::Component& mainWindow);
     ~XInputPump() override;
 
 private:
     void handleAsyncUpdate() override;
+    void checkQueueOnVBlank();
 
     struct Hook;
     std::unique_ptr<Hook> hook;
+    std::unique_ptr<juce::VBlankAttachment> vBlank;
 
     JUCE_DECLARE_NON_COPYABLE (XInputPump)
 };

@@ -112,8 +112,8 @@ set_source_files_properties("${CMAKE_SOURCE_DIR}/link/zav_link/zav_link.cpp"
     "${CMAKE_SOURCE_DIR}/model/catalogue/ModelerConfig.cpp"
     "${CMAKE_SOURCE_DIR}/model/catalogue/ModelerConfigLoader.cpp"
     TARGET_DIRECTORY DravonCore PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-# The X input pump includes the X headers, whose macros (None, Bool, Status...) must reach no other
-# file: it is compiled on its own, without the precompiled header (which has the framework's
-# headers without them).
-set_source_files_properties("${CMAKE_SOURCE_DIR}/app/XInputPump.cpp"
+# The X input pump and the display check include the X headers, whose macros (None, Bool,
+# Status...) must reach no other file: they are compiled on their own, without the precompiled
+# header (which has the framework's headers without them).
+set_source_files_properties("${CMAKE_SOURCE_DIR}/app/XInputPump.cpp" "${CMAKE_SOURCE_DIR}/app/XDisplayCheck.cpp"
     TARGET_DIRECTORY DravonCore PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace dravon
+{
+// Why the program cannot show a window: the framework found no X display to open (DISPLAY is
+// not set, or names a display without a server, or one that refuses us). One line naming the
+// display; empty when the display is open. Message thread, before the first window is made.
+juce::String xDisplayProblem();
+} // namespace dravon
