@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -24,6 +26,9 @@ struct WakePipe
 static_assert (std::atomic<int>::is_always_lock_free, "the handler reads it");
 
 WakePipe wakePipe;
+
+// The signals whose handler is ours (one ignored from the start is not).
+std::array<bool, quitSignals.size()> handled {};
 
 extern "C" void onQuitSignal (int)
 {
@@ -51,16 +56,30 @@ bool installOnce()
         action.sa_handler = onQuitSignal;
         sigemptyset (&action.sa_mask);
         action.sa_flags = SA_RESTART; // other threads' system calls go on as if nothing happened
-        for (const auto signal : quitSignals)
+        for (std::size_t i = 0; i < quitSignals.size(); ++i)
         {
             // A signal ignored from the start stays ignored (`nohup` asks that of SIGHUP).
             struct sigaction earlier {};
-            if (::sigaction (signal, nullptr, &earlier) == 0 && earlier.sa_handler != SIG_IGN)
-                ::sigaction (signal, &action, nullptr);
+            if (::sigaction (quitSignals[i], nullptr, &earlier) == 0 && earlier.sa_handler != SIG_IGN)
+                handled[i] = ::sigaction (quitSignals[i], &action, nullptr) == 0;
         }
         return true;
     }();
     return installed;
+}
+
+// When the pipe can no longer be watched, a caught signal would ask for nothing: the signals go
+// back to their default action, which ends the program at once, and standard error says why.
+void giveSignalsBackToTheSystem (int error)
+{
+    std::fprintf (stderr, "DravonEditor: the quit signals can no longer be watched (%s); SIGTERM, SIGHUP"
+                          " and SIGINT end the program at once from now on.\n", std::strerror (error));
+    struct sigaction defaultAction {};
+    defaultAction.sa_handler = SIG_DFL;
+    sigemptyset (&defaultAction.sa_mask);
+    for (std::size_t i = 0; i < quitSignals.size(); ++i)
+        if (handled[i])
+            ::sigaction (quitSignals[i], &defaultAction, nullptr);
 }
 
 // Empties the pipe; true when it held anything.
@@ -104,7 +123,11 @@ void QuitSignals::watch (const std::weak_ptr<std::function<void()>>& target)
     {
         pollfd pipe { wakePipe.readEnd, POLLIN, 0 };
         if (::poll (&pipe, 1, -1) < 0 && errno != EINTR)
+        {
+            if (! stopping)
+                giveSignalsBackToTheSystem (errno);
             return;
+        }
         const bool signalled = drainPipe();
         if (stopping)
             return;

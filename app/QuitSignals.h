@@ -19,7 +19,9 @@
 //
 // The handlers, once installed, stay for the rest of the process: a second signal during the
 // teardown belongs to a quit already under way and must not end the process half torn down. A
-// signal the program was started with ignored (SIGHUP under `nohup`) stays ignored.
+// signal the program was started with ignored (SIGHUP under `nohup`) stays ignored. Should the
+// pipe ever fail to be watched, the signals go back to their default action (they end the program
+// at once) and standard error says so, rather than being caught for nothing.
 //
 // One object at a time, made and destroyed on the message thread while the message loop exists;
 // after its destruction the signals are still caught, and nothing more is asked of the program.
