@@ -6,6 +6,9 @@
 
 #include <DravonBinaryData.h>
 
+#include "editors/EditorPictures.h"
+#include "editors/k/KEditorPictures.h"
+#include "model/catalogue/ModuleType.h"
 #include "ui/EmbeddedImages.h"
 
 namespace
@@ -48,8 +51,9 @@ TEST (PictureNumbers, EveryEditorNumberGivesAPictureOfItsSize)
 TEST (PictureNumbers, UnknownNumbersAndNonPicturesGiveNullImages)
 {
     // Gaps the editor never uses, out-of-range values, a data block and the two font files.
-    for (int n : { 0, -1, 2, 176, 178, 190, 219, 232, 252, 1351, 397, 399, 400, 401, 1, 1000000,
-                   std::numeric_limits<int>::min(), std::numeric_limits<int>::max() })
+    // The K line draws the shared 351 itself: nothing is numbered in its place.
+    for (int n : { 0, -1, 2, 176, 178, 190, 219, 232, 252, EditorPictures::kLineOffset + 351, 397, 399, 400, 401, 1,
+                   1000000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max() })
         EXPECT_FALSE (findByNumber (n).isValid()) << "number " << n;
 
     EXPECT_EQ (identifierForNumber (1), "factory_ir_R_bin") << "listed, but not a picture";
@@ -58,18 +62,64 @@ TEST (PictureNumbers, UnknownNumbersAndNonPicturesGiveNullImages)
 
 TEST (PictureNumbers, EveryListedNumberNamesAnEmbeddedResource)
 {
-    int listed = 0;
-    for (int n = 0; n < 2000; ++n) // the K editors' own pictures are numbered from 1000 on
+    // The shared numbering and each kind's own, which adds its offset to the shared numbers.
+    const struct
     {
-        const auto identifier = identifierForNumber (n);
-        if (identifier.isEmpty())
-            continue;
-        ++listed;
-        int size = 0;
-        EXPECT_NE (dravon::EmbeddedImages::findResource (identifier, size), nullptr) << n << " -> " << identifier;
-        EXPECT_GT (size, 0) << n;
+        const char* kind;
+        int first;
+        int atLeast; // listed numbers of the kind
+    } numberings[] = { { "shared", 0, 90 },
+                       { "K line", EditorPictures::kLineOffset, 20 },
+                       { "end dots", EditorPictures::endDotsOffset, 1 },
+                       { "K5", EditorPictures::k5Offset, 8 } };
+    for (const auto& numbering : numberings)
+    {
+        int listed = 0;
+        for (int n = numbering.first; n < numbering.first + EditorPictures::kLineOffset; ++n)
+        {
+            const auto identifier = identifierForNumber (n);
+            if (identifier.isEmpty())
+                continue;
+            ++listed;
+            int size = 0;
+            EXPECT_NE (dravon::EmbeddedImages::findResource (identifier, size), nullptr) << n << " -> " << identifier;
+            EXPECT_GT (size, 0) << n;
+        }
+        EXPECT_GE (listed, numbering.atLeast) << numbering.kind;
     }
-    EXPECT_GT (listed, 90);
+    EXPECT_TRUE (identifierForNumber (EditorPictures::k5Offset + EditorPictures::kLineOffset).isEmpty())
+        << "beyond every numbering";
+}
+
+// A picture drawn in place of a shared one takes the shared one's place on the screen: it is a
+// picture, numbered by its kind's offset, of the shared one's size.
+TEST (PictureNumbers, EveryPictureInPlaceOfASharedOneHasItsSize)
+{
+    std::vector<std::pair<int, int>> ownAndShared {
+        { KEditorPictures::chainStrip, EditorPictures::chainStrip },
+        { EditorPictures::knobEndDots, EditorPictures::knobShadow },
+    };
+    for (const auto& own : KEditorPictures::k5OwnPictures)
+        ownAndShared.emplace_back (own.own, own.shared);
+    for (int module : { Comp, EFX, AMP, EQ, NoiseGate, Mod, Delay, Reverb })
+    {
+        const auto icon = KEditorPictures::chainIcon (module);
+        ownAndShared.emplace_back (icon.active, icon.active - EditorPictures::kLineOffset);
+        ownAndShared.emplace_back (icon.bypassed, icon.bypassed - EditorPictures::kLineOffset);
+        if (const int banner = KEditorPictures::banner (module); banner != 0)
+            ownAndShared.emplace_back (banner, EditorPictures::banner (module));
+    }
+
+    for (const auto& [own, shared] : ownAndShared)
+    {
+        const auto ownPicture = findByNumber (own), sharedPicture = findByNumber (shared);
+        ASSERT_TRUE (ownPicture.isValid()) << own;
+        ASSERT_TRUE (sharedPicture.isValid()) << shared;
+        EXPECT_GT (own, EditorPictures::kLineOffset) << own << " is numbered by an offset";
+        EXPECT_EQ (own % EditorPictures::kLineOffset, shared) << own << " in place of " << shared;
+        EXPECT_EQ (ownPicture.getBounds(), sharedPicture.getBounds()) << own << " in place of " << shared;
+    }
+    EXPECT_EQ (ownAndShared.size(), 2u + 8u + 16u + 7u);
 }
 
 // Pairs and sets of numbers that the editor swaps between to show a state: they must look different.

@@ -16,7 +16,7 @@ start_private_xvfb() {
         ready=""
         for _ in $(seq 1 500); do
             kill -0 "$pid" 2>/dev/null || break
-            if [ "$(tr -dc 0-9 <"/tmp/.X$n-lock" 2>/dev/null)" = "$pid" ] && [ -e "/tmp/.X11-unix/X$n" ] \
+            if [ "$( { tr -dc 0-9 <"/tmp/.X$n-lock"; } 2>/dev/null)" = "$pid" ] && [ -e "/tmp/.X11-unix/X$n" ] \
                && { ! command -v xdpyinfo >/dev/null 2>&1 || xdpyinfo -display ":$n" >/dev/null 2>&1; }; then
                 ready=1
                 break
