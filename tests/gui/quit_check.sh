@@ -6,8 +6,9 @@
 # read again whole (controller 127 at 127), so the editor is long on screen. The amp answers the
 # first requests of that read at once, then turns slow: it answers each request 3 s after it came
 # (a "delay ... after <n> answers" line of its script), and the link resends an unanswered request
-# after one second. So right after a request of the slow part has gone out, nothing more of the
-# read can go out for a second: a request logged after the quit is one the quit let out.
+# after one second. So right after a request of the slow part has gone out (or been resent),
+# nothing more of the read can go out for a second: a request logged after the quit is one the
+# quit let out.
 #
 #   quit_read_click_<model>     the pointer rests on the close button; the click lands in the read
 #                               and no other X event follows: exit 0, nothing more of the read
@@ -119,8 +120,10 @@ gui_check_quit_in_read() { # gui_check_quit_in_read <case>
     esac
     await_editor quit-read-editor || return 1
     case "$1" in quit_read_click_*) DISPLAY="$display" xdotool mousemove --window "$window" 21 17 ;; esac
-    # The first request the amp keeps waiting.
-    sent=$(await_read_request $((quit_read_fast_answers + 1))) || return 1
+    # The first request the amp keeps waiting, and then its first resend: by then the editor has
+    # taken in the answers before it (on a loaded machine that may take most of the second), and
+    # the next resend is a second away.
+    sent=$(await_read_request $((quit_read_fast_answers + 2))) || return 1
     lines=$(wc -l <"$workdir/traffic.log")
     case "$1" in
         quit_read_click_*)
