@@ -5,6 +5,7 @@
 
 #include "support/XReadAhead.h"
 
+#include <algorithm>
 #include <poll.h>
 #include <sys/ioctl.h>
 
@@ -62,6 +63,7 @@ bool awaitUnreadXEvents (int events, int timeoutMs)
     }
     return true;
 }
+
 bool xConnectionReadable() { return connectionReadableWithin (0); }
 
 int xlibQueuedEvents()
@@ -79,14 +81,14 @@ void readAheadWith (ReadAheadCall call, const juce::Component& window)
     auto* peer = window.getPeer();
     if (display == nullptr || peer == nullptr)
         return;
-    const auto windowH = (::Window) (juce::pointer_sized_uint) peer->getNativeHandle();
-    auto* x = juce::X11Symbols::getInstance();
-
     if (call == ReadAheadCall::pointerQuery)
     {
         juce::Desktop::getMousePosition();
         return;
     }
+
+    const auto windowH = (::Window) (juce::pointer_sized_uint) peer->getNativeHandle();
+    auto* x = juce::X11Symbols::getInstance();
     const juce::XWindowSystemUtilities::ScopedXLock lock;
     switch (call)
     {
