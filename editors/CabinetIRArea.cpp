@@ -186,7 +186,11 @@ juce::String CabinetIRArea::lowCutText (float value)
 
 juce::String CabinetIRArea::highCutText (float value)
 {
-    return juce::String::formatted ("%.0f Hz", std::pow (10.0, (double) value * 0.0060206009 + 3.6989701));
+    // 5000 * 4^(v / 100), as the amp's own screens compute it: the exponent in single precision,
+    // the power in double and held as a float. In double throughout, 79 would read 14948 Hz.
+    const float exponent = value * 0.0060206009f + 3.6989701f;
+    const auto hertz = (float) std::pow (10.0, (double) exponent);
+    return juce::String::formatted ("%.0f Hz", (double) hertz);
 }
 
 void CabinetIRArea::knobUpdateLabelIRLevel()

@@ -82,17 +82,22 @@ TEST (IRAreaLabels, TextsOfTheThreeKnobs)
 {
     const struct { float value; const char *level, *lowCut, *highCut; } cases[] = {
         { 0.0f, "-12.0 dB", "20 Hz", "5000 Hz" },
+        { 1.0f, "-11.8 dB", "23 Hz", "5070 Hz" },
         { 25.0f, "-6.0 dB", "90 Hz", "7071 Hz" },
         { 50.0f, "+0.0 dB", "160 Hz", "10000 Hz" },
+        // 10^(79 * 0.0060206009 + 3.6989701) with the exponent in single precision is 14948.504;
+        // in double it would be 14948.498, one hertz lower on the label.
+        { 79.0f, "+7.0 dB", "241 Hz", "14949 Hz" },
+        { 99.0f, "+11.8 dB", "297 Hz", "19725 Hz" },
         { 100.0f, "+12.0 dB", "300 Hz", "20000 Hz" },
         { 130.0f, "+12.0 dB", "384 Hz", "30314 Hz" }, // the level is clamped, the others follow their formula
     };
 
     for (const auto& c : cases)
     {
-        EXPECT_EQ (CabinetIRArea::levelText (c.value), c.level) << c.value;
-        EXPECT_EQ (CabinetIRArea::lowCutText (c.value), c.lowCut) << c.value;
-        EXPECT_EQ (CabinetIRArea::highCutText (c.value), c.highCut) << c.value;
+        EXPECT_EQ (CabinetIRArea::levelText (c.value), juce::String (c.level)) << c.value;
+        EXPECT_EQ (CabinetIRArea::lowCutText (c.value), juce::String (c.lowCut)) << c.value;
+        EXPECT_EQ (CabinetIRArea::highCutText (c.value), juce::String (c.highCut)) << c.value;
     }
 }
 

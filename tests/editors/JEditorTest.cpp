@@ -400,6 +400,20 @@ TEST_P (JEditor, KnobFaderAndPresetButtonsSendTheirMessages)
     EXPECT_EQ (store->getBlockByte (DeviceStateStore::Block::system, 19), 0x81);
 }
 
+TEST_P (JEditor, TheIRHighCutLabelReadsTheFrequencyOfItsKnob)
+{
+    // 5000 * 4^(v / 100) with the exponent in single precision: at 79 that is 14948.504.
+    const struct { float value; const char* text; } cases[] = {
+        { 1.0f, "5070 Hz" }, { 79.0f, "14949 Hz" }, { 99.0f, "19725 Hz" }, { 0.0f, "5000 Hz" }
+    };
+    for (const auto& c : cases)
+    {
+        editor->irHighCutKnob->setValue (c.value, true);
+        ASSERT_TRUE (connection->settle());
+        EXPECT_EQ (editor->irHighCutLabel->getText(), juce::String (c.text)) << c.value;
+    }
+}
+
 TEST_P (JEditor, SaveSendsTheFrameAndAnInvalidSlotNothing)
 {
     store->setBlockByte (DeviceStateStore::Block::deviceState, 0, 2);

@@ -111,5 +111,10 @@ TEST_F (MainContentIRR9, FactorySlotsHideTheIRButtonsAndIRKnobsCarryTheirControl
     const auto sent = sentSince (before);
     ASSERT_EQ (sent.size(), 1u);
     EXPECT_TRUE (isControlChange (sent[0], 70, 0));
+
+    // 5000 * 4^(79 / 100) with the exponent in single precision is 14948.504.
+    editor->irHighCutKnob->setValue (79.0f, true);
+    ASSERT_TRUE (connection->settle());
+    EXPECT_EQ (editor->irHighCutLabel->getText(), "14949 Hz");
 }
 } // namespace
