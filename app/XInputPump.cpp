@@ -50,7 +50,8 @@ bool inputWaits (::Display* display)
 
 AfterFunction earlierAfterFunction = nullptr;
 
-// Called by Xlib after each of its calls, with the display unlocked.
+// Run by Xlib, with the display unlocked, at the end of the calls that run its after-function
+// (not every call: the header lists those that read events ahead without it).
 int afterXCall (::Display* display)
 {
     if (QLength (display) > 0)

@@ -8,17 +8,18 @@
     That loop hands X events over only when the X connection's socket turns readable. Several
     Xlib calls read every event that has arrived into Xlib's own queue: a call that waits for the
     server's answer (the pointer query the framework makes ten times a second while anything
-    listens to the mouse everywhere, XSync when a menu or dialog window is destroyed) and a
-    call that looks for one event (XCheckTypedWindowEvent, the framework's check for a finished
-    paint, and XPending). The socket is then empty, and the loop sleeps until the next X event
-    arrives, however long that takes: a click on the close button stays unread until the
+    listens to the mouse everywhere, XSync when a menu or dialog window is destroyed), a call that
+    looks for an event (XCheckTypedWindowEvent, the framework's check for a finished paint,
+    XCheckWindowEvent, XCheckMaskEvent, XPending, XEventsQueued) and XFlush, which reads what has
+    arrived once it has written. The socket is then empty, and the loop sleeps until the next X
+    event arrives, however long that takes: a click on the close button stays unread until the
     pointer moves.
 
     Two ways take such events to the framework's own X handler, through the message queue:
-    - Xlib calls a function of ours after each call that sends a request or waits for an answer
-      (XSetAfterFunction): XQueryPointer, XMapWindow, XPutImage and the like. It is not called
-      after XCheckTypedWindowEvent, XCheckWindowEvent, XPending, XEventsQueued, XSync or XFlush
-      (libX11 1.8).
+    - Xlib runs a function of ours (XSetAfterFunction) at the end of most of its calls that make
+      a request: XQueryPointer, XMapWindow, XPutImage and the like. Not all of them, and none of
+      those that only look at events: XCheckTypedWindowEvent, XCheckWindowEvent, XCheckMaskEvent,
+      XPending, XEventsQueued, XSync and XFlush read ahead without running it (libX11 1.8.4).
     - For those, the window's vertical-blank callback, which the framework runs at the display's
       refresh rate whether or not anything is drawn, looks at Xlib's queue: an event read ahead
       by them waits one frame at most. It is the framework's own timer, so an idle editor wakes

@@ -21,10 +21,28 @@ struct ClickTarget : public juce::Component
         setVisible (true);
     }
     ~ClickTarget() override { removeFromDesktop(); }
-    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::darkgrey); }
+    void paint (juce::Graphics& g) override
+    {
+        g.fillAll (juce::Colours::darkgrey);
+        ++paints;
+    }
     void mouseUp (const juce::MouseEvent&) override { ++clicks; }
     int clicks = 0;
+    int paints = 0;
 };
+
+// Three seconds after a window's last paint the framework lets its image go, and that call runs
+// Xlib's after-function: each case paints first, so that release cannot hand its click over
+// within the case's limit, which lies well under it.
+constexpr int clickLimitMs = 1000;
+
+void paintAfresh (ClickTarget& target)
+{
+    const auto before = target.paints;
+    target.repaint();
+    ASSERT_TRUE (dravon::test::pumpUntil ([&] { return target.paints > before; })) << "the window never painted";
+    dravon::test::pumpMessages (100); // the server's word that the paint is done comes back meanwhile
+}
 } // namespace xinputpumptest
 
 TEST (XInputPumpWindowTest, AClickXlibReadAheadOfTheLoopStillArrives)
@@ -36,16 +54,19 @@ TEST (XInputPumpWindowTest, AClickXlibReadAheadOfTheLoopStillArrives)
 
     xinputpumptest::ClickTarget target;
     ASSERT_TRUE (dravon::test::pumpUntil ([&] { return target.isShowing() && target.getPeer() != nullptr; }));
-    input.moveTo (target.getScreenBounds().getCentre());
+    const auto centre = target.getScreenBounds().getCentre();
+    input.moveTo (centre);
     dravon::test::pumpMessages (200);
 
-    // Calls that send a request or wait for an answer run Xlib's after-function; the others
-    // (the framework's finished-paint check, XPending, XSync) do not.
+    // XQueryPointer runs Xlib's after-function; the others (the framework's finished-paint check,
+    // XPending, XSync) do not, and only the pump's look at each vertical blank hands their click on.
     XInputPump pump (target);
+    int nudge = 0;
     for (const auto call : { ReadAheadCall::pointerQuery, ReadAheadCall::checkTypedWindowEvent,
                              ReadAheadCall::pending, ReadAheadCall::sync })
     {
         SCOPED_TRACE (nameOf (call));
+        ASSERT_NO_FATAL_FAILURE (xinputpumptest::paintAfresh (target));
         target.clicks = 0;
         input.clickUnread();
         ASSERT_TRUE (dravon::test::awaitUnreadXEvents (2, 2000)) << "the press and release never reached the connection";
@@ -59,9 +80,19 @@ TEST (XInputPumpWindowTest, AClickXlibReadAheadOfTheLoopStillArrives)
         std::cout << "[          ] " << nameOf (call) << " read " << queued << " events ahead of the loop" << std::endl;
 
         const auto start = juce::Time::getMillisecondCounter();
-        EXPECT_TRUE (dravon::test::pumpUntil ([&] { return target.clicks == 1; }, 3000))
-            << "the click waits unread for the next X event";
-        std::cout << "[          ] read ahead by " << nameOf (call) << ": the click arrived after "
-                  << juce::Time::getMillisecondCounter() - start << " ms" << std::endl;
+        const bool arrived = dravon::test::pumpUntil ([&] { return target.clicks == 1; }, xinputpumptest::clickLimitMs);
+        const auto waited = juce::Time::getMillisecondCounter() - start;
+        EXPECT_TRUE (arrived) << "the click waited unread for " << waited << " ms";
+        if (arrived)
+        {
+            std::cout << "[          ] read ahead by " << nameOf (call) << ": the click arrived after " << waited
+                      << " ms" << std::endl;
+            continue;
+        }
+
+        // A click left unread would wait for the next case's: the pointer's move, a new X event on
+        // the socket, takes it to the loop, so each case starts with none.
+        input.moveTo (centre + juce::Point<int> (0, ++nudge % 2));
+        ASSERT_TRUE (dravon::test::pumpUntil ([&] { return target.clicks == 1; }, 2000)) << "the click never arrived";
     }
 }
