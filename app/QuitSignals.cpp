@@ -8,12 +8,14 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <string>
 #include <unistd.h>
 #include <utility>
 
 namespace
 {
 constexpr std::array<int, 3> quitSignals { SIGTERM, SIGHUP, SIGINT };
+constexpr std::array<const char*, quitSignals.size()> quitSignalNames { "SIGTERM", "SIGHUP", "SIGINT" };
 
 // The pipe between the handler and the watching thread. It is made once and never closed: a
 // handler running on another thread may be about to write to it at any moment, and a closed
@@ -68,12 +70,25 @@ bool installOnce()
     return installed;
 }
 
-// When the pipe can no longer be watched, a caught signal would ask for nothing: the signals go
-// back to their default action, which ends the program at once, and standard error says why.
+// When the pipe can no longer be watched, a caught signal would ask for nothing: the signals that
+// were ours go back to their default action, which ends the program at once, and standard error
+// says why and which (one ignored from the start stays ignored and goes unnamed). It says so
+// first: once a signal is back, the next one ends the program.
 void giveSignalsBackToTheSystem (int error)
 {
-    std::fprintf (stderr, "DravonEditor: the quit signals can no longer be watched (%s); SIGTERM, SIGHUP"
-                          " and SIGINT end the program at once from now on.\n", std::strerror (error));
+    std::string names;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < quitSignals.size(); ++i)
+        if (handled[i])
+            names += std::string (count++ == 0 ? "" : ", ") + quitSignalNames[i];
+    if (const auto lastComma = names.rfind (", "); lastComma != std::string::npos)
+        names.replace (lastComma, 2, " and ");
+
+    const std::string consequence = count == 0 ? std::string()
+                                  : "; " + names + (count == 1 ? " ends" : " end") + " the program at once from now on";
+    std::fprintf (stderr, "DravonEditor: the quit signals can no longer be watched (%s)%s.\n",
+                  std::strerror (error), consequence.c_str());
+
     struct sigaction defaultAction {};
     defaultAction.sa_handler = SIG_DFL;
     sigemptyset (&defaultAction.sa_mask);

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
+#include <utility>
 
 namespace quitsignalstest
 {
@@ -26,8 +27,9 @@ struct Case
 // process with 0 when all went as `c` expects, 1 when not; stderr tells what happened.
 [[noreturn]] void burstThenSignalAfterTheWatcher (const Case& c)
 {
-    if (c.ignoredAtStart)
-        std::signal (c.signal, SIG_IGN);
+    // The child inherits what the test run was started with (SIGHUP ignored under `nohup`, SIGINT
+    // in a background job of a script): each case sets the start it names.
+    std::signal (c.signal, c.ignoredAtStart ? SIG_IGN : SIG_DFL);
 
     int quits = 0;
     {
@@ -53,9 +55,13 @@ struct Case
 }
 
 // In the child: the watcher's poll fails (a limit of no open files makes it refuse one
-// descriptor); the signals must then go back to their default action.
-[[noreturn]] void signalAfterTheWatcherFailed()
+// descriptor); the signals must then go back to their default action, but for one that was
+// ignored from the start.
+[[noreturn]] void signalAfterTheWatcherFailed (int ignoredAtStart)
 {
+    for (const auto signal : { SIGTERM, SIGHUP, SIGINT })
+        std::signal (signal, signal == ignoredAtStart ? SIG_IGN : SIG_DFL);
+
     QuitSignals signals ([] {});
     const rlimit noFiles { 0, 0 };
     ::setrlimit (RLIMIT_NOFILE, &noFiles);
@@ -75,10 +81,13 @@ struct Case
     std::_Exit (0);
 }
 
-bool hasDefaultAction (int signal)
+using Disposition = void (*) (int);
+
+Disposition dispositionOf (int signal)
 {
     struct sigaction now {};
-    return ::sigaction (signal, nullptr, &now) == 0 && now.sa_handler == SIG_DFL;
+    ::sigaction (signal, nullptr, &now);
+    return now.sa_handler;
 }
 } // namespace quitsignalstest
 
@@ -86,6 +95,9 @@ TEST (QuitSignals, ABurstAsksOnceForTheQuitAndTheHandlersOutliveTheWatcher)
 {
     using namespace quitsignalstest;
     GTEST_FLAG_SET (death_test_style, "threadsafe");
+    const std::pair<int, Disposition> atStart[] = { { SIGTERM, dispositionOf (SIGTERM) },
+                                                    { SIGINT, dispositionOf (SIGINT) },
+                                                    { SIGHUP, dispositionOf (SIGHUP) } };
     const Case cases[] = { { SIGTERM, "SIGTERM", false, 1 },
                            { SIGINT, "SIGINT", false, 1 },
                            { SIGHUP, "SIGHUP", true, 0 } };
@@ -94,14 +106,21 @@ TEST (QuitSignals, ABurstAsksOnceForTheQuitAndTheHandlersOutliveTheWatcher)
                      std::string (c.name) + ": " + std::to_string (c.quits) + " quits from 50 signals, 0 after")
             << c.name;
 
-    for (const auto signal : { SIGTERM, SIGINT, SIGHUP })
-        EXPECT_TRUE (hasDefaultAction (signal)) << "the test program keeps its own signals: " << signal;
+    for (const auto& [signal, disposition] : atStart)
+        EXPECT_EQ (dispositionOf (signal), disposition) << "the test program keeps its own signals: " << signal;
 }
 
 TEST (QuitSignals, AWatcherThatCannotWaitGivesTheSignalsBackAndSaysSo)
 {
     using namespace quitsignalstest;
     GTEST_FLAG_SET (death_test_style, "threadsafe");
-    EXPECT_EXIT (signalAfterTheWatcherFailed(), ::testing::KilledBySignal (SIGTERM),
-                 "the quit signals can no longer be watched .*; SIGTERM, SIGHUP and SIGINT end the program at once");
+    // The message names the signals given back, and only those.
+    const struct { int ignoredAtStart; const char* says; } cases[] = {
+        { 0, "can no longer be watched \\([^)]*\\); SIGTERM, SIGHUP and SIGINT end the program at once from now on\\." },
+        { SIGHUP, "can no longer be watched \\([^)]*\\); SIGTERM and SIGINT end the program at once from now on\\." },
+        { SIGINT, "can no longer be watched \\([^)]*\\); SIGTERM and SIGHUP end the program at once from now on\\." },
+    };
+    for (const auto& c : cases)
+        EXPECT_EXIT (signalAfterTheWatcherFailed (c.ignoredAtStart), ::testing::KilledBySignal (SIGTERM), c.says)
+            << "ignored from the start: " << c.ignoredAtStart;
 }
