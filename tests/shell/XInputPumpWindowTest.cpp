@@ -59,11 +59,12 @@ TEST (XInputPumpWindowTest, AClickXlibReadAheadOfTheLoopStillArrives)
     dravon::test::pumpMessages (200);
 
     // XQueryPointer runs Xlib's after-function; the others (the framework's finished-paint check,
-    // XPending, XSync) do not, and only the pump's look at each vertical blank hands their click on.
+    // XPending, XSync, XFlush) do not, and only the pump's look at each vertical blank hands their
+    // click on.
     XInputPump pump (target);
     int nudge = 0;
     for (const auto call : { ReadAheadCall::pointerQuery, ReadAheadCall::checkTypedWindowEvent,
-                             ReadAheadCall::pending, ReadAheadCall::sync })
+                             ReadAheadCall::pending, ReadAheadCall::sync, ReadAheadCall::flush })
     {
         SCOPED_TRACE (nameOf (call));
         ASSERT_NO_FATAL_FAILURE (xinputpumptest::paintAfresh (target));

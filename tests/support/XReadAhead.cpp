@@ -46,6 +46,7 @@ const char* nameOf (ReadAheadCall call)
         case ReadAheadCall::checkTypedWindowEvent: return "XCheckTypedWindowEvent";
         case ReadAheadCall::pending:               return "XPending";
         case ReadAheadCall::sync:                  return "XSync";
+        case ReadAheadCall::flush:                 return "XFlush";
     }
     return "?";
 }
@@ -104,6 +105,10 @@ void readAheadWith (ReadAheadCall call, const juce::Component& window)
             break;
         case ReadAheadCall::sync:
             x->xSync (display, False);
+            break;
+        case ReadAheadCall::flush:
+            // With nothing to send it still reads what has arrived.
+            x->xFlush (display);
             break;
         case ReadAheadCall::pointerQuery:
             break;

@@ -11,7 +11,8 @@ enum class ReadAheadCall
     pointerQuery,          // XQueryPointer, as the framework's pointer position does
     checkTypedWindowEvent, // XCheckTypedWindowEvent on a window, as its finished-paint check does
     pending,               // XPending
-    sync                   // XSync, as its window destruction does
+    sync,                  // XSync, as its window destruction does
+    flush                  // XFlush, as its answer to the window manager's ping does
 };
 
 const char* nameOf (ReadAheadCall call);
