@@ -49,7 +49,7 @@ namespace
 
 // Function statics: created on first use, thread-safe, released at exit.
 juce::Typeface::Ptr cjkPlain()   { static auto face = loadCjk ("CJK_Regular_otf", false); return face; }
-juce::Typeface::Ptr cjkBold()    { static auto face = loadCjk ("CJK_Bold_otf", true); return face; }
+juce::Typeface::Ptr cjkBold()    { static auto face = loadCjk ("CJK_Medium_otf", true); return face; }
 juce::Typeface::Ptr latinPlain() { static auto face = loadWithFallback ("Regular_ttf", cjkPlain()); return face; }
 juce::Typeface::Ptr latinBold()  { static auto face = loadWithFallback ("Bold_ttf", cjkBold()); return face; }
 

@@ -3,26 +3,37 @@
 #include "ui/FontCollection.h"
 #include "model/store/LocalFiles.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace dravon
 {
 namespace
 {
 constexpr const char* collectionFamily = "Noto Sans CJK SC";
 
-// Debian and Ubuntu, Fedora, Arch; "%s" is the weight, Regular or Bold.
-constexpr const char* collectionPaths[] { "/usr/share/fonts/opentype/noto/NotoSansCJK-%s.ttc",
-                                          "/usr/share/fonts/google-noto-cjk/NotoSansCJK-%s.ttc",
-                                          "/usr/share/fonts/noto-cjk/NotoSansCJK-%s.ttc" };
+// Debian and Ubuntu, Fedora, Arch.
+constexpr const char* collectionFolders[] { "/usr/share/fonts/opentype/noto", "/usr/share/fonts/google-noto-cjk",
+                                            "/usr/share/fonts/noto-cjk" };
 
 // Single-face files the framework lists under these families.
 constexpr const char* familyNames[] { "Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC", "Source Han Sans CN",
                                       "Droid Sans Fallback" };
 
-juce::Typeface::Ptr fromCollection (const char* weight)
+// The weights a role takes, best first.
+std::vector<juce::String> weightsFor (bool bold)
 {
-    for (auto* path : collectionPaths)
+    if (bold)
+        return { "Medium", "Bold" };
+    return { "Regular" };
+}
+
+juce::Typeface::Ptr fromCollection (const juce::String& weight, const juce::StringArray& folders)
+{
+    for (const auto& folder : folders)
     {
-        const juce::File file (juce::String (path).replace ("%s", weight));
+        const auto file = juce::File (folder).getChildFile ("NotoSansCJK-" + weight + ".ttc");
         juce::MemoryBlock collection;
         if (! LocalFiles::readWhole (file, collection))
             continue;
@@ -42,14 +53,27 @@ juce::Typeface::Ptr fromCollection (const char* weight)
 
 juce::Typeface::Ptr loadInstalledCjkFace (bool bold)
 {
-    const auto* weight = bold ? "Bold" : "Regular";
-    if (auto face = fromCollection (weight))
-        return face;
+    return loadInstalledCjkFace (bold, juce::StringArray (collectionFolders, (int) std::size (collectionFolders)));
+}
+
+juce::Typeface::Ptr loadInstalledCjkFace (bool bold, const juce::StringArray& folders)
+{
+    const auto weights = weightsFor (bold);
+    for (const auto& weight : weights)
+        if (auto face = fromCollection (weight, folders))
+            return face;
 
     const auto installed = juce::Font::findAllTypefaceNames();
     for (auto* family : familyNames)
-        if (installed.contains (family))
-            return juce::Typeface::createSystemTypefaceFor (juce::Font (family, weight, 14.0f));
+    {
+        if (! installed.contains (family))
+            continue;
+
+        // A style the family lacks gives its regular face: ask for the best one it has.
+        const auto styles = juce::Font::findAllTypefaceStyles (family);
+        const auto has = std::find_if (weights.begin(), weights.end(), [&] (const auto& w) { return styles.contains (w); });
+        return juce::Typeface::createSystemTypefaceFor (juce::Font (family, has != weights.end() ? *has : weights.back(), 14.0f));
+    }
     return {};
 }
 } // namespace dravon

@@ -11,9 +11,24 @@
 
 namespace
 {
+// The weight class of a font file (its OS/2 table), or 0 when the data holds none.
+int weightClassOf (const char* data, int size)
+{
+    const auto* bytes = reinterpret_cast<const juce::uint8*> (data);
+    auto u16 = [&] (int at) { return at >= 0 && at + 2 <= size ? bytes[at] << 8 | bytes[at + 1] : 0; };
+    auto u32 = [&] (int at) { return (juce::uint32) u16 (at) << 16 | (juce::uint32) u16 (at + 2); };
+    for (int i = 0, tables = u16 (4); i < tables; ++i)
+    {
+        const auto record = 12 + 16 * i;
+        if (u32 (record) == juce::ByteOrder::bigEndianInt ("OS/2"))
+            return u32 (record + 8) <= (juce::uint32) size ? u16 ((int) u32 (record + 8) + 4) : 0;
+    }
+    return 0;
+}
+
 TEST (FontCoverage, EveryCharacterOfTheThreeTablesHasAGlyphInBothCjkFaces)
 {
-    for (auto* fontName : { "CJK_Regular_otf", "CJK_Bold_otf" })
+    for (auto* fontName : { "CJK_Regular_otf", "CJK_Medium_otf" })
     {
         int fontSize = 0;
         const auto* fontData = BinaryData::getNamedResource (fontName, fontSize);
@@ -64,11 +79,47 @@ TEST (FontCoverage, EmbeddedFacesLoadAndCarryTheirFamilyNames)
     ASSERT_NE (dravon::EmbeddedFonts::cjkBold(), nullptr);
     EXPECT_EQ (dravon::EmbeddedFonts::latinBold()->getName(), dravon::EmbeddedFonts::latinFamily);
     EXPECT_EQ (dravon::EmbeddedFonts::cjkPlain()->getName(), dravon::EmbeddedFonts::cjkFamily);
+    EXPECT_EQ (dravon::EmbeddedFonts::cjkBold()->getName(), dravon::EmbeddedFonts::cjkFamily);
 
     const auto bold = dravon::EmbeddedFonts::makeFont (dravon::EmbeddedFonts::cjkFamily, true);
     EXPECT_EQ (dravon::EmbeddedFonts::typefaceFor (bold), dravon::EmbeddedFonts::cjkBold());
     EXPECT_EQ (dravon::EmbeddedFonts::typefaceFor (juce::Font (12.0f)), dravon::EmbeddedFonts::cjkPlain());
     EXPECT_EQ (dravon::EmbeddedFonts::typefaceFor (juce::Font ("Some Other Family", 12.0f, 0)), nullptr);
+}
+
+// Each role draws with the embedded file of its weight: the bold role of the Chinese texts is the
+// medium weight (500), and no embedded CJK face is heavier.
+TEST (FontCoverage, EachEmbeddedFaceHasTheWeightOfItsRole)
+{
+    using namespace dravon::EmbeddedFonts;
+    const struct { const char* role; juce::Typeface::Ptr face; const char* resource; int weight; juce::juce_wchar sample; } roles[] {
+        { "Latin regular", latinPlain(), "Regular_ttf", 400, 'A' },
+        { "Latin bold", latinBold(), "Bold_ttf", 700, 'A' },
+        { "CJK regular", cjkPlain(), "CJK_Regular_otf", 400, 0x9884 },
+        { "CJK bold", cjkBold(), "CJK_Medium_otf", 500, 0x9884 },
+    };
+    for (const auto& row : roles)
+    {
+        int size = 0;
+        const auto* data = BinaryData::getNamedResource (row.resource, size);
+        ASSERT_NE (data, nullptr) << row.resource;
+        EXPECT_EQ (weightClassOf (data, size), row.weight) << row.role;
+
+        ASSERT_NE (row.face, nullptr) << row.role;
+        auto own = juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
+        juce::Path drawn, ownGlyph;
+        row.face->getOutlineForGlyph (row.sample, drawn);
+        own->getOutlineForGlyph (row.sample, ownGlyph);
+        EXPECT_TRUE (drawn == ownGlyph) << row.role << " is not drawn from " << row.resource;
+    }
+
+    for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
+        if (juce::String (BinaryData::originalFilenames[i]).endsWith (".otf"))
+        {
+            int size = 0;
+            const auto* data = BinaryData::getNamedResource (BinaryData::namedResourceList[i], size);
+            EXPECT_LE (weightClassOf (data, size), 500) << BinaryData::originalFilenames[i];
+        }
 }
 } // namespace
 
@@ -134,6 +185,49 @@ TEST (FontCoverage, ChineseCharactersBeyondTheInterfaceTextsComeFromAnInstalledF
     cjkPlain()->getOutlineForGlyph (0x9884, a);
     own->getOutlineForGlyph (0x9884, b);
     EXPECT_TRUE (a == b);
+}
+
+// The installed face of the bold role is the medium weight where it is installed, else the bold
+// one. The medium collection (Debian's fonts-noto-cjk-extra) is not needed here: a folder of our
+// own holds the bold collection and, in the second row, the regular one under the medium one's
+// name, so that the face the role took shows by its outlines.
+TEST (FontCoverage, TheInstalledFaceOfTheBoldRoleIsTheMediumWeightWhereThereIsOne)
+{
+    const juce::File noto ("/usr/share/fonts/opentype/noto");
+    auto outline = [] (juce::Typeface::Ptr face)
+    {
+        juce::Path glyph;
+        if (face != nullptr)
+            face->getOutlineForGlyph (0x9A6C, glyph);
+        return glyph;
+    };
+    auto faceOf = [&] (const char* file)
+    {
+        juce::MemoryBlock collection;
+        if (! noto.getChildFile (file).loadFileAsData (collection))
+            return juce::Typeface::Ptr();
+        const auto face = dravon::fontFromCollection (collection.getData(), collection.getSize(), "Noto Sans CJK SC");
+        return juce::Typeface::createSystemTypefaceFor (face.getData(), face.getSize());
+    };
+    const auto bold = outline (faceOf ("NotoSansCJK-Bold.ttc"));
+    const auto standIn = outline (faceOf ("NotoSansCJK-Regular.ttc"));
+    ASSERT_FALSE (bold.isEmpty()) << "install fonts-noto-cjk";
+    ASSERT_FALSE (bold == standIn);
+
+    struct ScopedFolder
+    {
+        juce::File file = juce::File::createTempFile ("fonts");
+        ~ScopedFolder() { file.deleteRecursively(); } // the links only, not what they name
+    } scoped;
+    const auto& folder = scoped.file;
+    ASSERT_TRUE (folder.createDirectory());
+    ASSERT_TRUE (noto.getChildFile ("NotoSansCJK-Bold.ttc").createSymbolicLink (folder.getChildFile ("NotoSansCJK-Bold.ttc"), false));
+    const juce::StringArray folders { folder.getFullPathName() };
+
+    EXPECT_TRUE (outline (dravon::loadInstalledCjkFace (true, folders)) == bold) << "bold collection only";
+
+    ASSERT_TRUE (noto.getChildFile ("NotoSansCJK-Regular.ttc").createSymbolicLink (folder.getChildFile ("NotoSansCJK-Medium.ttc"), false));
+    EXPECT_TRUE (outline (dravon::loadInstalledCjkFace (true, folders)) == standIn) << "with a medium collection";
 }
 
 // One face out of a font collection, by family: the simplified Chinese face of the Noto Sans CJK

@@ -2,11 +2,14 @@
 """Makes the four embedded fonts in resources/fonts/.
 
 Latin faces: Carlito regular and bold (Debian fonts-crosextra-carlito), copied whole as
-Regular.ttf and Bold.ttf. CJK faces: Noto Sans CJK SC regular and bold (Debian fonts-noto-cjk),
+Regular.ttf and Bold.ttf. CJK faces: Noto Sans CJK SC regular (Debian fonts-noto-cjk) and medium
+(weight 500, Debian fonts-noto-cjk-extra), the medium one serving where the screens ask for bold,
 cut down with fontTools to printable ASCII, Latin-1, common punctuation and every character of
 the three string tables and of the art tool's picture texts, renamed to the family
-"Dravon CJK Sans" so that they never clash with an installed Noto. Run after changing the string
-tables or the picture texts:  tools/fonts/make_string_tables.py && tools/fonts/subset_fonts.py
+"Dravon CJK Sans" so that they never clash with an installed Noto. Only this tool reads
+fonts-noto-cjk-extra: the program embeds the cut-down faces, so neither the build nor the tests
+need it. Run after changing the string tables or the picture texts:
+tools/fonts/make_string_tables.py && tools/fonts/subset_fonts.py
 """
 import pathlib
 import shutil
@@ -44,10 +47,15 @@ def interface_characters():
 
 
 def noto_face(collection_path):
-    # The SC face of the collection (index of "Noto Sans CJK SC").
+    # The SC face of the collection. The weights beyond regular and bold name their family in the
+    # typographic family name ("Noto Sans CJK SC"), the legacy one carrying the weight.
+    if not collection_path.exists():
+        package = "fonts-noto-cjk-extra" if "Medium" in collection_path.name else "fonts-noto-cjk"
+        sys.exit(f"{collection_path}: not found; install Debian's {package}")
     collection = TTCollection(str(collection_path))
     for index, font in enumerate(collection.fonts):
-        if font["name"].getDebugName(1).endswith("CJK SC"):
+        name = font["name"]
+        if (name.getDebugName(16) or name.getDebugName(1)) == "Noto Sans CJK SC":
             return index
     sys.exit(f"{collection_path}: no Noto Sans CJK SC face")
 
@@ -59,7 +67,13 @@ def rename(font, style):
             name.removeNames(nameID=record.nameID)
     full = f"{FAMILY} {style}"
     postscript = full.replace(" ", "")
-    for name_id, value in ((1, FAMILY), (2, style), (3, full), (4, full), (6, postscript)):
+    # A weight other than regular and bold is a family of its own in the legacy names, as in the
+    # Noto sources; the typographic names, which FreeType reads first, keep the one family.
+    if style in ("Regular", "Bold"):
+        names = ((1, FAMILY), (2, style))
+    else:
+        names = ((1, full), (2, "Regular"), (16, FAMILY), (17, style))
+    for name_id, value in names + ((3, full), (4, full), (6, postscript)):
         name.setName(value, name_id, 3, 1, 0x409)
         name.setName(value, name_id, 1, 0, 0)
     if "CFF " in font:
@@ -96,7 +110,7 @@ def main():
     shutil.copyfile(CARLITO / "Carlito-Bold.ttf", OUT / "Bold.ttf")
     text = interface_characters()
     make_cjk(NOTO / "NotoSansCJK-Regular.ttc", OUT / "CJK_Regular.otf", "Regular", text)
-    make_cjk(NOTO / "NotoSansCJK-Bold.ttc", OUT / "CJK_Bold.otf", "Bold", text)
+    make_cjk(NOTO / "NotoSansCJK-Medium.ttc", OUT / "CJK_Medium.otf", "Medium", text)
     print(f"CJK subset: {len(text)} characters")
 
 
