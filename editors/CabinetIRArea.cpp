@@ -186,8 +186,9 @@ juce::String CabinetIRArea::lowCutText (float value)
 
 juce::String CabinetIRArea::highCutText (float value)
 {
-    // 5000 * 4^(v / 100), as the amp's own screens compute it: the exponent in single precision,
-    // the power in double and held as a float. In double throughout, 79 would read 14948 Hz.
+    // 5000 * 4^(v / 100), computed as 10 to the power log10(5000) + v * log10(4) / 100. The
+    // exponent is a float, the power is taken in double and the result held as a float; so 79
+    // reads 14949 Hz, where the same sum in double throughout would read 14948 Hz.
     const float exponent = value * 0.0060206009f + 3.6989701f;
     const auto hertz = (float) std::pow (10.0, (double) exponent);
     return juce::String::formatted ("%.0f Hz", (double) hertz);
